@@ -1,0 +1,17 @@
+// The pictures built into the program: a digit's portrait for the slots, its
+// tile, and the window icon. Nothing is read from files at run time.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace tessimo::assets {
+
+// Digit 0..9: the 100x100 portrait, 8 bits per pixel with its own palette.
+QImage Portrait(int digit);
+// Digit 0..9: the portrait reduced to 30x30, on the portrait's palette.
+QImage Tile(int digit);
+// The window icon, 32x32 and 16x16.
+QIcon Icon();
+
+} // namespace tessimo::assets

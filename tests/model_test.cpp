@@ -1,0 +1,157 @@
+// The control model's start-up state, the text/number conversions and the digit table.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "model/convert.h"
+#include "model/digits.h"
+#include "model/form.h"
+
+using namespace tessimo;
+
+TEST(StartUp, IsTheSplashView) {
+    const Form form;
+    for (int n = 1; n <= kPictureCount; ++n) {
+        EXPECT_EQ(form.Picture(n).Visible, n == 1) << "Picture" << n;
+    }
+    for (int k = 1; k <= kImageCount; ++k) {
+        EXPECT_TRUE(form.Image(k).Visible) << "Image" << k;
+        EXPECT_FALSE(form.Image(k).Enabled) << "Image" << k;
+    }
+    EXPECT_FALSE(form.Command1.Enabled);
+    EXPECT_FALSE(form.Command2.Enabled);
+    EXPECT_EQ(form.Command1.Caption, "&OK");
+    EXPECT_EQ(form.Command2.Caption, "&Neu");
+    EXPECT_EQ(form.Caption, "Tessimo Version 1.0");
+    EXPECT_EQ(form.Label3.Caption, "Tessimo Version 1.0");
+    EXPECT_EQ(form.Label2.Caption, "1");
+    EXPECT_EQ(form.Label8.Caption, "");
+    for (const Label* shown : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5,
+                               &form.Label6, &form.Label7, &form.Label8}) {
+        EXPECT_TRUE(shown->Visible) << shown->Caption;
+    }
+    for (const Label* hidden : {&form.Label12, &form.Label13, &form.Label15, &form.Label16,
+                                &form.Label17, &form.Label18, &form.Label19}) {
+        EXPECT_FALSE(hidden->Visible) << hidden->Caption;
+    }
+    EXPECT_TRUE(form.Label4.Caption.starts_with("Programmiert von "));
+    EXPECT_TRUE(form.Label5.Caption.starts_with("In Zusammenarbeit mit "));
+    for (int n = kFirstLine; n <= kLastLine; ++n) {
+        EXPECT_TRUE(form.Line(n).Visible) << "Line" << n;
+    }
+    for (const MenuItem* item : {&form.Spiel, &form.Neu, &form.Line1, &form.Ende, &form.Hilfe}) {
+        EXPECT_TRUE(item->Visible && item->Enabled) << item->Caption;
+    }
+}
+
+TEST(StartUp, CaptionsOfTheHiddenAndNoticeLabels) {
+    const Form form;
+    EXPECT_EQ(form.Label12.Caption, "Label12");
+    EXPECT_EQ(form.Label13.Caption, "Label13");
+    EXPECT_EQ(form.Label15.Caption, "Du hast");
+    EXPECT_EQ(form.Label16.Caption, "0");
+    EXPECT_EQ(form.Label17.Caption, "Versuch(e) gebraucht.");
+    EXPECT_EQ(form.Label18.Caption, "Die Zahl war :");
+    EXPECT_EQ(form.Label19.Caption, "");
+    EXPECT_EQ(form.Label1.Caption, "Versuch :");
+    EXPECT_EQ(form.Label7.Caption, "Meldung :");
+}
+
+TEST(Legend, NinetyTwoCharactersWithTheDocumentedRuns) {
+    const std::string legend = Form{}.Label6.Caption;
+    ASSERT_EQ(legend.size(), 92u);
+    std::string expected = "    1";
+    const int runs[] = {8, 9, 8, 9, 9, 8, 9, 9, 9};
+    const char digits[] = "234567890";
+    for (int i = 0; i < 9; ++i) {
+        expected += std::string(runs[i], ' ') + digits[i];
+    }
+    EXPECT_EQ(legend, expected);
+}
+
+TEST(Form, IsAValueWhoseWritesStick) {
+    Form form;
+    const Form before = form;
+    form.Picture(33).Visible = true;
+    form.Label8.Caption = "größer!!!";
+    EXPECT_NE(form, before);
+    EXPECT_TRUE(form.Picture(33).Visible);
+    EXPECT_EQ(form.Label8.Caption, "größer!!!");
+    EXPECT_EQ(before.Label8.Caption, "") << "a copy is a snapshot";
+
+    Form again = before;
+    again.Picture(5).Visible = false; // already hidden: changes nothing
+    EXPECT_EQ(again, before);
+}
+
+TEST(TextOfInteger, DecimalDigitsWithoutBlanksOrZeros) {
+    EXPECT_EQ(TextOfInteger(0), "0");
+    EXPECT_EQ(TextOfInteger(7), "7");
+    EXPECT_EQ(TextOfInteger(1), "1");
+    EXPECT_EQ(TextOfInteger(-12), "-12");
+    EXPECT_EQ(TextOfInteger(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(TextOfInteger(0) + TextOfInteger(0) + TextOfInteger(0), "000");
+}
+
+TEST(NumberOfText, ReadsWholeDecimalTexts) {
+    EXPECT_EQ(NumberOfText("10"), 10.0);
+    EXPECT_EQ(NumberOfText("1"), 1.0);
+    EXPECT_EQ(NumberOfText("-3.5"), -3.5);
+    EXPECT_EQ(NumberOfText("2e3"), 2000.0);
+}
+
+TEST(NumberOfText, GivesNoValueForATextThatIsNoNumber) {
+    for (const char* text : {"", " ", "abc", "1x", " 1", "1 ", "Label12", "1e999", "nan", "inf",
+                             "--1", "+"}) {
+        EXPECT_FALSE(NumberOfText(text).has_value()) << '"' << text << '"';
+    }
+}
+
+TEST(TextOfNumber, ShortestTextWholeNumbersPlain) {
+    EXPECT_EQ(TextOfNumber(2.0), "2");
+    EXPECT_EQ(TextOfNumber(11.0), "11");
+    EXPECT_EQ(TextOfNumber(-0.0), "0");
+    EXPECT_EQ(TextOfNumber(0.5), "0.5");
+    EXPECT_EQ(TextOfNumber(0.1), "0.1");
+    EXPECT_EQ(TextOfNumber(1e21), "1000000000000000000000");
+    EXPECT_EQ(TextOfNumber(DBL_MAX).size(), 309u);
+    EXPECT_EQ(TextOfNumber(*NumberOfText("10") + 1), "11");
+}
+
+TEST(DigitTable, MatchesTheTableRowByRow) {
+    // digit: its pictures in slots 1, 2, 3 and its tile
+    struct Row { int digit, slot1, slot2, slot3, tile; };
+    const Row rows[] = {{1, 1, 2, 3, 1},    {2, 4, 5, 6, 2},    {3, 7, 8, 9, 3},
+                        {4, 10, 11, 12, 4}, {5, 13, 14, 15, 5}, {6, 16, 17, 18, 6},
+                        {7, 19, 20, 21, 7}, {8, 22, 23, 24, 8}, {9, 25, 26, 27, 9},
+                        {0, 28, 29, 30, 10}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.digit);
+        EXPECT_EQ(DigitPicture(r.digit, 1), r.slot1);
+        EXPECT_EQ(DigitPicture(r.digit, 2), r.slot2);
+        EXPECT_EQ(DigitPicture(r.digit, 3), r.slot3);
+        EXPECT_EQ(DigitTile(r.digit), r.tile);
+        EXPECT_EQ(TileDigit(r.tile), r.digit);
+    }
+    EXPECT_EQ(BlankBox(1), 31);
+    EXPECT_EQ(BlankBox(2), 32);
+    EXPECT_EQ(BlankBox(3), 33);
+}
+
+TEST(DigitTable, PictureDigitInvertsDigitPicture) {
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            EXPECT_EQ(PictureDigit(DigitPicture(digit, slot)), (SlotDigit{slot, digit}));
+        }
+    }
+    static_assert(PictureDigit(27) == SlotDigit{3, 9});
+    static_assert(PictureDigit(28) == SlotDigit{1, 0});
+}
+
+TEST(DigitTable, BlankBoxesAndStrangersShowNoDigit) {
+    for (int n : {31, 32, 33, 0, -1, 34}) {
+        EXPECT_FALSE(PictureDigit(n).has_value()) << n;
+    }
+}
