@@ -1,0 +1,164 @@
+// "&OK": counting, reading the slots back, the three answers and the end of a game.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "play.h"
+
+using namespace tessimo;
+using namespace tessimo::testing;
+
+namespace {
+
+// Only these picture boxes visible.
+void ShowOnly(Form& form, const std::vector<int>& visible) {
+    for (int n = 1; n <= kPictureCount; ++n) {
+        form.Picture(n).Visible = false;
+    }
+    for (int n : visible) {
+        form.Picture(n).Visible = true;
+    }
+}
+
+// The end states of one judgement, each written from the state just before "&OK".
+Form WrongInPlay(Form form, const char* hint, int attempt, const char* guess) {
+    form.Label8.Caption = hint;
+    form.Label2.Caption = std::to_string(attempt + 1);
+    form.Label16.Caption = std::to_string(attempt);
+    ShowOnly(form, {31, 32, 33});
+    form.Command1.Enabled = form.Command2.Enabled = false;
+    form.Label13.Caption = guess;
+    return form;
+}
+
+Form Ended(Form form, bool won, int attempt, const char* guess) {
+    form.Label8.Caption = won ? "Ja, richtig!!!" : "Vorbei...!!!";
+    form.Label2.Caption = "1";
+    form.Label16.Caption = std::to_string(attempt);
+    ShowOnly(form, {1});
+    form.Label3.Visible = true;
+    if (won) {
+        form.Label15.Visible = form.Label16.Visible = form.Label17.Visible = true;
+    }
+    form.Label18.Visible = form.Label19.Visible = !won;
+    form.Command1.Enabled = form.Command2.Enabled = false;
+    if (attempt == 10) {
+        for (auto& image : form.Images) {
+            image.Enabled = false;
+        }
+    }
+    form.Label13.Caption = guess;
+    return form;
+}
+
+// n wrong guesses against 407, alternating above and below.
+std::string WrongGuesses(int n) {
+    std::string script;
+    for (int i = 0; i < n; ++i) {
+        script += Guess(i % 2 == 0 ? 900 - i : 100 + i) + " ";
+    }
+    return script;
+}
+
+} // namespace
+
+TEST(Judge, EndStateByOutcome) {
+    struct Case {
+        const char* name;
+        std::string earlier; // guesses before the one judged, after a new game with 407
+        const char* entry;
+        std::function<Form(const Form&)> expected;
+    };
+    const Case cases[] = {
+        {"wrong first, smaller", "", "500",
+         [](const Form& f) { return WrongInPlay(f, "kleiner!!!", 1, "500"); }},
+        {"wrong fourth, larger", WrongGuesses(3), "399",
+         [](const Form& f) { return WrongInPlay(f, "größer!!!", 4, "399"); }},
+        {"wrong ninth: the game goes on", WrongGuesses(8), "408",
+         [](const Form& f) { return WrongInPlay(f, "kleiner!!!", 9, "408"); }},
+        {"wrong tenth", WrongGuesses(9), "406",
+         [](const Form& f) { return Ended(f, false, 10, "406"); }},
+        {"right first", "", "407", [](const Form& f) { return Ended(f, true, 1, "407"); }},
+        {"right seventh", WrongGuesses(6), "407",
+         [](const Form& f) { return Ended(f, true, 7, "407"); }},
+        {"right tenth", WrongGuesses(9), "407",
+         [](const Form& f) { return Ended(f, true, 10, "407"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form = Game(407, c.earlier + c.entry);
+        const Form expected = c.expected(form);
+        Command1_Click(form);
+        EXPECT_EQ(form, expected);
+    }
+}
+
+TEST(Judge, ComparesTheGuessWithTheHiddenNumber) {
+    struct Case {
+        int hidden;
+        const char* script; // after the new game, up to the judged entry
+        const char* guess;
+        const char* message;
+    };
+    const Case cases[] = {
+        {407, "500", "500", "kleiner!!!"},
+        {407, "399", "399", "größer!!!"},
+        {407, "407", "407", "Ja, richtig!!!"},
+        {90, "100", "100", "kleiner!!!"},
+        {100, "099", "099", "größer!!!"},
+        {0, "000", "000", "Ja, richtig!!!"},
+        {999, "999", "999", "Ja, richtig!!!"},
+        // "&Neu" leaves "&OK" enabled: blank slots read 0.
+        {407, "123N", "000", "größer!!!"},
+        {0, "555N", "000", "Ja, richtig!!!"},
+        {407, "123N7", "700", "kleiner!!!"},
+        {407, "123N5", "500", "kleiner!!!"},
+        {407, "123N00", "000", "größer!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hidden) + " against " + c.script);
+        Form form = Game(c.hidden, c.script);
+        Command1_Click(form);
+        EXPECT_EQ(form.Label13.Caption, c.guess);
+        EXPECT_EQ(form.Label8.Caption, c.message);
+        EXPECT_EQ(form.Label16.Caption, "1");
+    }
+}
+
+TEST(Judge, ANewGameLeavesOkToJudgeBlankSlots) {
+    Form form = Game(407, "123");
+    NewGame(form, 0);
+    ASSERT_TRUE(form.Command1.Enabled);
+    Command1_Click(form);
+    EXPECT_EQ(form.Label13.Caption, "000");
+    EXPECT_EQ(form.Label8.Caption, "Ja, richtig!!!");
+}
+
+// Two visible pictures in one slot: the higher-numbered box counts.
+TEST(Judge, TheLaterPictureOfASlotWins) {
+    struct Case {
+        std::vector<int> visible;
+        const char* guess;
+    };
+    const Case cases[] = {
+        {{1, 28, 32, 33}, "000"},    // digit 0 over digit 1 in slot 1
+        {{25, 28, 5, 26, 3}, "091"}, // 0 over 9; 9 over 2
+        {{31, 32, 33}, "000"},
+    };
+    for (const Case& c : cases) {
+        Form form = Game(407);
+        ShowOnly(form, c.visible);
+        Command1_Click(form);
+        EXPECT_EQ(form.Label13.Caption, c.guess);
+    }
+}
+
+TEST(Judge, ACounterWithoutANumberCountsFromZero) {
+    Form form = Game(407, "500");
+    form.Label2.Caption = "";
+    Command1_Click(form);
+    EXPECT_EQ(form.Label16.Caption, "");
+    EXPECT_EQ(form.Label2.Caption, "1");
+}
