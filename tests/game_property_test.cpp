@@ -150,10 +150,10 @@ struct NewGame : Command {
 struct ClickTile : Command {
     int tile;
 
-    // Half the clicks aim at the hidden number's next digit, so that games are won too.
+    // A third of the clicks aim at the hidden number's next digit, so that games are won too.
     explicit ClickTile(const GameModel& m) {
         const int slot = static_cast<int>(m.entry.size());
-        const bool aim = *rc::gen::arbitrary<bool>() && slot < kSlots;
+        const bool aim = Now(3) && slot < kSlots;
         const int aimed = slot == 0   ? m.hidden / 100
                           : slot == 1 ? m.hidden / 10 % 10
                                       : m.hidden % 10;
