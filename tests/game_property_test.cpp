@@ -38,8 +38,6 @@ struct Session {
     tessimo::testing::FakePlatform platform;
 };
 
-using Command = rc::state::Command<GameModel, Session>;
-
 int GuessOf(const std::vector<int>& entry) {
     int number = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -115,6 +113,18 @@ void CheckAgainst(const Form& form, const GameModel& m) {
     }
 }
 
+// One thing a player does: act on the form, then compare it with the model
+// after the same step.
+struct Command : rc::state::Command<GameModel, Session> {
+    virtual void act(Session& s) const = 0;
+    void run(const GameModel& m, Session& s) const override {
+        act(s);
+        GameModel next = m;
+        apply(next);
+        CheckAgainst(s.form, next);
+    }
+};
+
 // Players mostly click tiles; a new game comes now and then, and always when
 // nothing else can be clicked.
 bool Now(int oneIn) {
@@ -137,12 +147,9 @@ struct NewGame : Command {
         m.credits = m.title = m.winNotice = m.lossNotice = false;
         m.message = "Und...los!!!";
     }
-    void run(const GameModel& m, Session& s) const override {
+    void act(Session& s) const override {
         s.platform.Next(hidden);
         Neu_Click(s.form, s.platform);
-        GameModel next = m;
-        apply(next);
-        CheckAgainst(s.form, next);
     }
     void show(std::ostream& os) const override { os << "N&eu Starten " << ThreeDigits(hidden); }
 };
@@ -169,12 +176,7 @@ struct ClickTile : Command {
         }
         m.neu = true;
     }
-    void run(const GameModel& m, Session& s) const override {
-        Image_Click(s.form, tile);
-        GameModel next = m;
-        apply(next);
-        CheckAgainst(s.form, next);
-    }
+    void act(Session& s) const override { Image_Click(s.form, tile); }
     void show(std::ostream& os) const override { os << "Image" << tile; }
 };
 
@@ -186,12 +188,7 @@ struct PressNeu : Command {
         m.entry.clear();
         m.neu = false;
     }
-    void run(const GameModel& m, Session& s) const override {
-        Command2_Click(s.form);
-        GameModel next = m;
-        apply(next);
-        CheckAgainst(s.form, next);
-    }
+    void act(Session& s) const override { Command2_Click(s.form); }
     void show(std::ostream& os) const override { os << "&Neu"; }
 };
 
@@ -223,12 +220,7 @@ struct PressOk : Command {
             m.open = true;
         }
     }
-    void run(const GameModel& m, Session& s) const override {
-        Command1_Click(s.form);
-        GameModel next = m;
-        apply(next);
-        CheckAgainst(s.form, next);
-    }
+    void act(Session& s) const override { Command1_Click(s.form); }
     void show(std::ostream& os) const override { os << "&OK"; }
 };
 
