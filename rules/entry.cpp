@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/digits.h"
+#include "rules/boxes.h"
 #include "rules/procedures.h"
 
 namespace tessimo {
@@ -39,16 +40,8 @@ void Image_Click(Form& form, int tile) {
 
 // "&Neu": all slots blank again. "&OK", the tiles and every label keep their values.
 void Command2_Click(Form& form) {
-    // Hide every visible picture box, the splash picture included.
-    for (int n = 1; n <= kPictureCount; ++n) {
-        if (form.Picture(n).Visible == true) {
-            form.Picture(n).Visible = false;
-        }
-    }
-    // Show the three blank boxes, without testing.
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        form.Picture(BlankBox(slot)).Visible = true;
-    }
+    HideAllPictures(form); // the splash picture too, if it shows
+    ShowBlankBoxes(form);
     form.Command2.Enabled = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/convert.h"
 #include "model/digits.h"
+#include "rules/boxes.h"
 #include "rules/procedures.h"
 
 namespace tessimo {
@@ -12,22 +13,11 @@ namespace {
 
 inline constexpr int kDigitPictures = 30; // Picture1..Picture30
 
-// Hides every visible one of Picture1..Picture33, going up from Picture1.
-void HideAllPictures(Form& form) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        if (form.Picture(n).Visible == true) {
-            form.Picture(n).Visible = false;
-        }
-    }
-}
-
 // After a wrong guess at attempts 1-9: a fresh entry for the next attempt.
 void AwaitNextEntry(Form& form, const char* hint) {
     form.Label8.Caption = hint;
     HideAllPictures(form);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        form.Picture(BlankBox(slot)).Visible = true;
-    }
+    ShowBlankBoxes(form);
     form.Command1.Enabled = false;
     form.Command2.Enabled = false;
 }

@@ -4,6 +4,7 @@
 
 #include "model/convert.h"
 #include "model/digits.h"
+#include "rules/boxes.h"
 #include "rules/procedures.h"
 
 namespace tessimo {
@@ -27,16 +28,12 @@ std::int16_t DrawDigit(Platform& platform) {
 } // namespace
 
 void Neu_Click(Form& form, Platform& platform) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        HideIfVisible(form.Picture(n).Visible);
-    }
+    HideAllPictures(form);
     for (Label* label : {&form.Label3, &form.Label4, &form.Label5, &form.Label15, &form.Label16,
                          &form.Label17, &form.Label18, &form.Label19}) {
         HideIfVisible(label->Visible);
     }
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        form.Picture(BlankBox(slot)).Visible = true;
-    }
+    ShowBlankBoxes(form);
 
     platform.Randomize(platform.Timer());
     const std::int16_t first = DrawDigit(platform);
