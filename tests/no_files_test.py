@@ -114,8 +114,7 @@ def main():
         env = dict(session.env, HOME=home, QT_QPA_PLATFORM="xcb",
                    TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
         # LeakSanitizer cannot run under ptrace; the other tests look for leaks.
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         for var in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XAUTHORITY"):
             env.pop(var, None)
         log_path = os.path.join(logdir, "log")
