@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb with cpack and checks it the way a user's system would see it:
 # control fields and dependencies, the files it holds, the desktop entry and
-# metainfo validators, and that the game unpacked from it starts under Xvfb.
+# metainfo validators, and that the game unpacked from it starts under Xvfb
+# and under Wayland.
 # Usage: check-deb.sh CPACK CPACK_CONFIG WORK_DIR "ICON_SIZES"
 set -euo pipefail
 cpack=$1 config=$2 work=$3 icon_sizes=$4
@@ -98,24 +99,52 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
   fail "metainfo does not launch $id.desktop"
 grep -qF '<release version="1.00"' "$metainfo" || fail "metainfo lacks release 1.00"
 
+# Servers started here, stopped on every way out.
+servers=()
+stop_servers() {
+  local pid
+  for pid in "${servers[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+trap stop_servers EXIT
+mkdir -m 700 "$work/runtime"
+
+# Runs the unpacked game on one display server until its first paint.
+run_game() { # what, then environment assignments
+  local what=$1 status=0
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" TESSIMO_EXIT_AFTER_FIRST_PAINT=1 "$@" \
+    timeout 30 "$root/usr/bin/tessimo" </dev/null || status=$?
+  [ "$status" -ne 124 ] || fail "tessimo on $what still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
+  [ "$status" -eq 0 ] || fail "tessimo on $what exited with status $status"
+  echo "tessimo on $what: started and exited with status 0"
+}
+
 step "start the unpacked game under Xvfb"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" \
   </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
+servers+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 display=:$(head -n 1 "$work/display")
-mkdir -m 700 "$work/runtime"
-status=0
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-  TESSIMO_EXIT_AFTER_FIRST_PAINT=1 timeout 30 "$root/usr/bin/tessimo" </dev/null || status=$?
-[ "$status" -ne 124 ] || fail "tessimo on $display still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
-[ "$status" -eq 0 ] || fail "tessimo on $display exited with status $status"
-echo "tessimo on Xvfb $display: started and exited with status 0"
+run_game "Xvfb $display" DISPLAY="$display" QT_QPA_PLATFORM=xcb
+
+step "start the unpacked game under headless Weston"
+XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
+  --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do
+  [ -S "$work/runtime/wayland-tessimo" ] && break
+  kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/weston.log"; fail "weston did not start"; }
+  sleep 0.1
+done
+[ -S "$work/runtime/wayland-tessimo" ] || fail "weston opened no socket"
+run_game "Wayland (weston)" WAYLAND_DISPLAY=wayland-tessimo QT_QPA_PLATFORM=wayland
 echo
 echo "PASS: $(basename "$deb")"
