@@ -55,7 +55,7 @@ inline constexpr const char* kTitle = "Tessimo Version 1.0";
 inline constexpr const char* kCreditProgrammer =
     "Programmiert von Team Tessimo, www.tessimo.example.org";
 inline constexpr const char* kCreditCollaborator =
-    "In Zusammenarbeit mit der Tessimo-Werkstatt, werkstatt.example.org";
+    "In Zusammenarbeit mit der Werkstatt Tessimo, werkstatt.example.org";
 // Four spaces, then 1..9 and 0 with runs of 8, 9, 8, 9, 9, 8, 9, 9, 9 spaces:
 // each numeral sits under the middle of its tile in the small font.
 inline constexpr const char* kLegend = "    1        2         3        4         5         6"

@@ -1,12 +1,14 @@
-// Until the window is built: prints the start-up state of the control model.
-#include <cstdio>
+// Tessimo: builds Form1 in its start-up state, shows it centred and runs the
+// event loop until the window goes away.
+#include <QApplication>
 
-#include "model/form.h"
+#include "window/first_paint_exit.h"
+#include "window/game_window.h"
 
-int main() {
-    const tessimo::Form form;
-    std::printf("%s\n", form.Caption.c_str());
-    std::printf("Versuch : %s   Meldung : \"%s\"\n", form.Label2.Caption.c_str(),
-                form.Label8.Caption.c_str());
-    return 0;
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tessimo::GameWindow window;
+    tessimo::ExitAfterFirstPaintIfAsked(window);
+    window.ShowCentred();
+    return app.exec();
 }

@@ -1,0 +1,163 @@
+// A game window for tests: real widgets on the offscreen platform, with draws
+// scripted so that the hidden number is known, and clicks and keys the way a
+// player gives them.
+#pragma once
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+#include "model/digits.h"
+#include "window/game_window.h"
+#include "window/qt_platform.h"
+
+namespace tessimo::testing {
+
+// The real message box and unload; a fixed clock and scripted draws.
+struct ScriptedPlatform : QtPlatform {
+    using QtPlatform::QtPlatform;
+    std::deque<float> draws;
+    void Next(int number) {
+        for (int digit : {number / 100, number / 10 % 10, number % 10}) {
+            draws.push_back(static_cast<float>(digit) / 10.0f + 0.05f);
+        }
+    }
+    float Timer() override { return 0.0f; }
+    void Randomize(float) override {}
+    float Rnd() override {
+        if (draws.empty()) {
+            ADD_FAILURE() << "no draw left in the script";
+            return 0.0f;
+        }
+        const float r = draws.front();
+        draws.pop_front();
+        return r;
+    }
+};
+
+// The controls whose Visible, Enabled or Caption differ, for failure messages.
+inline std::string Differences(const Form& a, const Form& b) {
+    std::ostringstream out;
+    auto note = [&](const std::string& name, auto x, auto y) {
+        if (x != y) {
+            out << name << ": " << x << " vs " << y << "\n";
+        }
+    };
+    note("Caption", a.Caption, b.Caption);
+    for (int n = 1; n <= kPictureCount; ++n) {
+        note("Picture" + std::to_string(n), a.Picture(n).Visible, b.Picture(n).Visible);
+    }
+    for (int k = 1; k <= kImageCount; ++k) {
+        note("Image" + std::to_string(k) + ".Enabled", a.Image(k).Enabled, b.Image(k).Enabled);
+        note("Image" + std::to_string(k), a.Image(k).Visible, b.Image(k).Visible);
+    }
+    for (const auto& [number, member] : kFormLabels) {
+        const std::string name = "Label" + std::to_string(number);
+        note(name, (a.*member).Caption, (b.*member).Caption);
+        note(name + ".Visible", (a.*member).Visible, (b.*member).Visible);
+    }
+    note("Command1.Enabled", a.Command1.Enabled, b.Command1.Enabled);
+    note("Command2.Enabled", a.Command2.Enabled, b.Command2.Enabled);
+    return out.str();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest()
+        : window([this](QWidget& w) {
+              auto p = std::make_unique<ScriptedPlatform>(w);
+              platform = p.get();
+              return p;
+          }) {}
+
+    void SetUp() override {
+        window.ShowCentred();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    const Controls& c() const { return window.Widgets(); }
+
+    void ExpectScreenIsModel() {
+        EXPECT_TRUE(window.ScreenState() == window.Model())
+            << Differences(window.ScreenState(), window.Model());
+    }
+
+    static void Click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // What a fast double click delivers: press, release, double click, release.
+    static void DoubleClick(QWidget* widget) {
+        const QPoint at = widget->rect().center();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+    // An access key; a button pressed by one shows itself down for a moment
+    // and clicks when it comes up again.
+    void Alt(Qt::Key key) {
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !c().command1->isDown() && !c().command2->isDown(); }));
+    }
+
+    // A click on an entry of the menu bar, the pointer moved there first as a hand does.
+    void ClickMenuBar(QAction* entry) {
+        QMenuBar* bar = window.menuBar();
+        const QPoint at = bar->actionGeometry(entry).center();
+        QTest::mouseMove(bar, at);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    }
+
+    // "&Spiel" opened with the mouse on the menu bar, then an item of it clicked.
+    void ChooseFromSpiel(QAction* item) {
+        ClickMenuBar(c().spiel);
+        QMenu* menu = c().spiel->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+    // "N&eu Starten" with the given hidden number, by the keys Alt+S, E.
+    void NewGame(int hidden) {
+        platform->Next(hidden);
+        Alt(Qt::Key_S);
+        QMenu* menu = c().spiel->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_E);
+        ASSERT_TRUE(platform->draws.empty()) << "the new game did not start";
+    }
+
+    // '0'..'9' clicks a tile, 'D' + digit double-clicks it, 'O'/'N' click "&OK"/"&Neu",
+    // 'o'/'n' press Alt+O/Alt+N; spaces only separate. After each step the
+    // screen must show the model.
+    void Play(std::string_view script) {
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const char step = script[i];
+            if (step >= '0' && step <= '9') {
+                Click(c().Image(DigitTile(step - '0')));
+            } else if (step == 'D') {
+                DoubleClick(c().Image(DigitTile(script.at(++i) - '0')));
+            } else if (step == 'O') {
+                Click(c().command1);
+            } else if (step == 'N') {
+                Click(c().command2);
+            } else if (step == 'o') {
+                Alt(Qt::Key_O);
+            } else if (step == 'n') {
+                Alt(Qt::Key_N);
+            } else if (step != ' ') {
+                ADD_FAILURE() << "unknown script step '" << step << "'";
+            }
+            ExpectScreenIsModel();
+        }
+    }
+
+    ScriptedPlatform* platform = nullptr;
+    GameWindow window;
+};
+
+} // namespace tessimo::testing

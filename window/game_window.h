@@ -1,0 +1,47 @@
+// Form1: the game's only window. It owns the Form for the whole run; a click
+// on an enabled control runs that control's procedure over the Form, and then
+// the whole window is brought to the Form in one pass.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "model/form.h"
+#include "rules/platform.h"
+#include "window/controls.h"
+
+namespace tessimo {
+
+class GameWindow final : public QMainWindow {
+public:
+    // Makes the window's Platform; the default is QtPlatform. Tests give scripted draws.
+    using PlatformFactory = std::function<std::unique_ptr<Platform>(QWidget& window)>;
+
+    explicit GameWindow(const PlatformFactory& makePlatform = {});
+    ~GameWindow() override;
+
+    // Shows the window centred on its screen.
+    void ShowCentred();
+
+    const Form& Model() const { return form_; }
+    // What the widgets show, read back into a Form: equals Model() between events.
+    Form ScreenState() const;
+    const Controls& Widgets() const { return controls_; }
+
+private:
+    void BuildControls();
+    void Wire();
+    void Sync();
+    // Runs one event procedure to its end, then shows its end state.
+    template <class Procedure> void Click(Procedure&& procedure) {
+        procedure();
+        Sync();
+    }
+
+    Form form_;
+    std::unique_ptr<Platform> platform_;
+    Controls controls_;
+};
+
+} // namespace tessimo

@@ -1,0 +1,17 @@
+#include "window/tile.h"
+
+#include <QPainter>
+
+namespace tessimo {
+
+TileWidget::TileWidget(const QImage& picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(QPixmap::fromImage(picture)) {
+    setFocusPolicy(Qt::NoFocus); // mouse only
+}
+
+void TileWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+} // namespace tessimo
