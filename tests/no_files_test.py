@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from xsession import XSession
 
 # Read-only paths of the toolkit and the system: libraries and plugins, fonts,

@@ -13,7 +13,7 @@ namespace {
 // children cover it may not get one itself. The quit is queued, so it runs
 // after the whole paint has been drawn and flushed to the screen.
 class FirstPaintExit final : public QObject {
-public:
+  public:
     explicit FirstPaintExit(QWidget& window) : QObject(&window), window_(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -27,7 +27,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QWidget& window_;
     bool seen_ = false;
 };
