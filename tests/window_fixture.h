@@ -6,38 +6,15 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
-#include <deque>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
 #include "model/digits.h"
+#include "scripted_platform.h"
 #include "window/game_window.h"
-#include "window/qt_platform.h"
 
 namespace tessimo::testing {
-
-// The real message box and unload; a fixed clock and scripted draws.
-struct ScriptedPlatform : QtPlatform {
-    using QtPlatform::QtPlatform;
-    std::deque<float> draws;
-    void Next(int number) {
-        for (int digit : {number / 100, number / 10 % 10, number % 10}) {
-            draws.push_back(static_cast<float>(digit) / 10.0f + 0.05f);
-        }
-    }
-    float Timer() override { return 0.0f; }
-    void Randomize(float) override {}
-    float Rnd() override {
-        if (draws.empty()) {
-            ADD_FAILURE() << "no draw left in the script";
-            return 0.0f;
-        }
-        const float r = draws.front();
-        draws.pop_front();
-        return r;
-    }
-};
 
 // The controls whose Visible, Enabled or Caption differ, for failure messages.
 inline std::string Differences(const Form& a, const Form& b) {
@@ -102,7 +79,8 @@ protected:
     // and clicks when it comes up again.
     void Alt(Qt::Key key) {
         QTest::keyClick(&window, key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !c().command1->isDown() && !c().command2->isDown(); }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !c().command1->isDown() && !c().command2->isDown(); }));
     }
 
     // A click on an entry of the menu bar, the pointer moved there first as a hand does.

@@ -65,14 +65,14 @@ std::string TenWrong() {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, WholeGame,
-    ::testing::Values(
-        GameCase{"WinAtOnce", 407, "407O", "Ja, richtig!!!"},
-        GameCase{"HintsThenWin", 477, "500O 399o 4D7O", "Ja, richtig!!!"},
-        GameCase{"CorrectedEntry", 407, "40N 407n 407o", "Ja, richtig!!!"},
-        GameCase{"DoubleClicksCountTwice", 33, "0D3O", "Ja, richtig!!!"},
-        GameCase{"Lost", 555, TenWrong(), "Vorbei...!!!"},
-        GameCase{"WonOnTheTenthAttempt", 1, TenWrong().substr(0, 45) + "001O", "Ja, richtig!!!"},
-        GameCase{"AfterAWinFurtherGuesses", 12, "012O 3 N 500O", "kleiner!!!"}),
+    ::testing::Values(GameCase{"WinAtOnce", 407, "407O", "Ja, richtig!!!"},
+                      GameCase{"HintsThenWin", 477, "500O 399o 4D7O", "Ja, richtig!!!"},
+                      GameCase{"CorrectedEntry", 407, "40N 407n 407o", "Ja, richtig!!!"},
+                      GameCase{"DoubleClicksCountTwice", 33, "0D3O", "Ja, richtig!!!"},
+                      GameCase{"Lost", 555, TenWrong(), "Vorbei...!!!"},
+                      GameCase{"WonOnTheTenthAttempt", 1, TenWrong().substr(0, 45) + "001O",
+                               "Ja, richtig!!!"},
+                      GameCase{"AfterAWinFurtherGuesses", 12, "012O 3 N 500O", "kleiner!!!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowPlay, ClicksOnDisabledOrInertControlsChangeNothing) {
@@ -80,8 +80,9 @@ TEST_F(WindowPlay, ClicksOnDisabledOrInertControlsChangeNothing) {
         for (int k = 1; k <= kImageCount; ++k) {
             Click(c().Image(k));
         }
-        for (QWidget* w : {static_cast<QWidget*>(c().command1), static_cast<QWidget*>(c().command2),
-                           static_cast<QWidget*>(c().Picture(1)), static_cast<QWidget*>(c().surface)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(c().command1), static_cast<QWidget*>(c().command2),
+              static_cast<QWidget*>(c().Picture(1)), static_cast<QWidget*>(c().surface)}) {
             Click(w);
         }
         for (const auto& [number, member] : kFormLabels) {
@@ -193,9 +194,15 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
 
 TEST_F(WindowPlay, HelpLeavesEveryStateAsItWas) {
     const std::function<void()> states[] = {
-        [] {},                               // splash view
-        [&] { NewGame(407); Play("40"); },   // two slots filled
-        [&] { NewGame(5); Play(TenWrong()); } // lost
+        [] {}, // splash view
+        [&] {
+            NewGame(407);
+            Play("40");
+        }, // two slots filled
+        [&] {
+            NewGame(5);
+            Play(TenWrong());
+        } // lost
     };
     for (const auto& reach : states) {
         reach();

@@ -8,6 +8,8 @@ QFont Make(qreal points) {
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
+    // Whole-pixel advances, as the legend's spaces are counted in pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 } // namespace

@@ -119,6 +119,7 @@ Form GameWindow::ScreenState() const {
 }
 
 void GameWindow::ShowCentred() {
+    winId(); // the platform window first, so that its frame is known where it can be
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

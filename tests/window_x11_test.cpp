@@ -1,0 +1,252 @@
+// The real window on a real X server: a private Xvfb started here on a free
+// display. Where it maps, its size hints, and what the slots and tiles show on
+// a screenshot, pixel for pixel; clicks and keys come from xdotool.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "assets/pictures.h"
+#include "model/digits.h"
+#include "model/form.h"
+#include "window/layout.h"
+
+namespace {
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+class X11Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty()) {
+                GTEST_SKIP() << tool << " is not installed (tools/setup installs it)";
+            }
+        }
+        ASSERT_TRUE(runtime_.isValid());
+        // -displayfd 1: Xvfb takes a free display and writes its number on stdout.
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                             QString("%1x%2x24").arg(kScreenW).arg(kScreenH)});
+        ASSERT_TRUE(xvfb_.waitForReadyRead(10000)) << "Xvfb did not start";
+        const QString display = ":" + QString::fromLatin1(xvfb_.readLine()).trimmed();
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("DISPLAY", display);
+        env_.insert("QT_QPA_PLATFORM", "xcb");
+        env_.insert("XDG_RUNTIME_DIR", runtime_.path());
+        env_.remove("WAYLAND_DISPLAY");
+    }
+
+    void TearDown() override {
+        if (game_.state() != QProcess::NotRunning) {
+            game_.kill();
+            game_.waitForFinished();
+        }
+        if (xvfb_.state() != QProcess::NotRunning) {
+            xvfb_.terminate();
+            xvfb_.waitForFinished();
+        }
+    }
+
+    QString Run(const QString& program, const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(20000)) << program.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << args.join(' ').toStdString()
+                                   << ": " << p.readAllStandardError().toStdString();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    void Xdo(const QString& args) {
+        Run("xdotool", args.split(' '));
+        QThread::msleep(150); // let the game draw
+    }
+
+    // Starts the game and waits for its window; geometry from xwininfo.
+    void Start(const QString& program, const QStringList& args = {}) {
+        game_.setProcessEnvironment(env_);
+        game_.start(program, args);
+        ASSERT_TRUE(game_.waitForStarted());
+        id_ =
+            Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Tessimo Version 1.0$"})
+                .split('\n')
+                .first();
+        ASSERT_FALSE(id_.isEmpty());
+        const QString info = Run("xwininfo", {"-id", id_});
+        const auto field = [&](const char* name) {
+            const auto m = QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        window_ = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                        field("Width"), field("Height"));
+        client_ =
+            QPoint(window_.x(), window_.bottom() + 1 - 193); // the client area ends the window
+        Run("xdotool", {"windowfocus", "--sync", id_});
+        QThread::msleep(300);
+    }
+
+    QImage Screenshot(const char* name) {
+        const QString file = QDir(runtime_.path()).filePath(QString(name) + ".png");
+        Run("import", {"-window", "root", file});
+        if (const QString keep = qEnvironmentVariable("TESSIMO_SHOT_DIR"); !keep.isEmpty()) {
+            QFile::copy(file, QDir(keep).filePath(QString("shot-%1.png").arg(name)));
+        }
+        QImage shot(file);
+        EXPECT_FALSE(shot.isNull());
+        return shot.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Screen point of a client-area pixel.
+    QPoint At(QPoint client) const { return client_ + client; }
+    void ClickAt(QPoint client, int times = 1) {
+        const QPoint p = At(client);
+        Xdo(QString("mousemove %1 %2 click --repeat %3 --delay 40 1")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(times));
+    }
+    void ClickTile(int digit, int times = 1) {
+        ClickAt(tessimo::layout::Px(tessimo::layout::TilePlace(tessimo::DigitTile(digit))).center(),
+                times);
+    }
+    void ClickOk() { ClickAt(tessimo::layout::Px(tessimo::layout::kCommand1).center()); }
+
+    // Where two pictures of one size differ; empty when every pixel is the same.
+    // (Pixels only: a screenshot also carries the colour space of its file.)
+    static std::string Mismatch(const QImage& seen, const QImage& expected) {
+        int n = 0;
+        QString first;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = seen.pixel(x, y) & 0xFFFFFF, b = expected.pixel(x, y) & 0xFFFFFF;
+                if (a != b && n++ == 0) {
+                    first = QString("first at %1,%2: %3 instead of %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(a, 6, 16, QChar('0'))
+                                .arg(b, 6, 16, QChar('0'));
+                }
+            }
+        }
+        return n == 0 ? "" : QString("%1 pixels differ, %2").arg(n).arg(first).toStdString();
+    }
+
+    // The slot's inner area shows the digit's portrait exactly.
+    void ExpectSlot(const QImage& shot, int slot, int digit) {
+        const QRect box = tessimo::layout::Px(tessimo::layout::kSlots[slot - 1]);
+        const QImage expected =
+            tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
+        const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
+        EXPECT_EQ(Mismatch(seen, expected), "")
+            << "slot " << slot << " should show digit " << digit;
+    }
+    void ExpectTiles(const QImage& shot) {
+        for (int k = 1; k <= tessimo::kImageCount; ++k) {
+            const QImage expected =
+                tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
+            const QRect tile = tessimo::layout::Px(tessimo::layout::TilePlace(k));
+            const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
+            EXPECT_EQ(Mismatch(seen, expected), "") << "tile " << k;
+        }
+    }
+    void ExpectEndsWithStatus0() {
+        ASSERT_TRUE(game_.waitForFinished(5000)) << "the game did not end";
+        EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game_.exitCode(), 0);
+    }
+
+    QTemporaryDir runtime_;
+    QProcess xvfb_, game_;
+    QProcessEnvironment env_;
+    QString id_;
+    QRect window_;
+    QPoint client_;
+};
+
+TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
+    Start(TESSIMO_GAME);
+    EXPECT_EQ(window_.width(), 329);
+    const int bar = window_.height() - 193;
+    EXPECT_GT(bar, 10) << "no room for the menu bar";
+    EXPECT_LE(std::abs(window_.center().x() - (kScreenW - 1) / 2), 1);
+    EXPECT_LE(std::abs(window_.center().y() - (kScreenH - 1) / 2), 1);
+
+    const QString hints = Run("xprop", {"-id", id_, "WM_NORMAL_HINTS"});
+    const auto size = [&](const char* which) {
+        const auto m = QRegularExpression(QString(which) + " size: (\\d+) by (\\d+)").match(hints);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    };
+    EXPECT_EQ(size("minimum"), window_.size()) << hints.toStdString();
+    EXPECT_EQ(size("maximum"), window_.size()) << hints.toStdString();
+
+    // Motif hints: the window manager offers neither minimise (8) nor maximise (16).
+    const QString motif = Run("xprop", {"-id", id_, "_MOTIF_WM_HINTS"});
+    const auto m = QRegularExpression("= 0x(\\w+), 0x(\\w+), 0x(\\w+)").match(motif);
+    ASSERT_TRUE(m.hasMatch()) << motif.toStdString();
+    EXPECT_EQ(m.captured(2).toUInt(nullptr, 16) & (8u | 16u), 0u) << motif.toStdString();
+    // Decorations: no minimise (32) and no maximise (64) box.
+    EXPECT_EQ(m.captured(3).toUInt(nullptr, 16) & (32u | 64u), 0u) << motif.toStdString();
+
+    // The client area is the window's bottom 193 rows: the edge lines are there.
+    const QImage shot = Screenshot("splash");
+    const QRgb ink = shot.pixel(At({0, 0}));
+    EXPECT_LT(qGray(ink), 64);
+    for (QPoint p : {QPoint(328, 0), QPoint(0, 192), QPoint(328, 192), QPoint(164, 112)}) {
+        EXPECT_EQ(shot.pixel(At(p)), ink) << p.x() << "," << p.y();
+    }
+    ExpectSlot(shot, 1, 1); // the splash picture
+    ExpectTiles(shot);
+
+    Xdo("key alt+s");
+    Xdo("key b"); // "&Beenden"
+    ExpectEndsWithStatus0();
+}
+
+TEST_F(X11Window, TilesFillTheSlotsWithTheirPortraits) {
+    Start(TESSIMO_GAME);
+    Xdo("key alt+s");
+    Xdo("key e"); // "N&eu Starten"
+    ClickTile(4);
+    const QImage one = Screenshot("one-digit");
+    ExpectSlot(one, 1, 4);
+    ClickTile(0, 2); // a fast double click enters the digit twice
+    const QImage play = Screenshot("play");
+    ExpectSlot(play, 1, 4);
+    ExpectSlot(play, 2, 0);
+    ExpectSlot(play, 3, 0);
+    ExpectTiles(play);
+    Xdo("key alt+s");
+    Xdo("key b");
+    ExpectEndsWithStatus0();
+}
+
+TEST_F(X11Window, WinAndLossEndInTheSplashPicture) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    Xdo("key alt+s");
+    Xdo("key e");
+    for (int digit : {4, 0, 7}) {
+        ClickTile(digit);
+    }
+    ClickOk();
+    ExpectSlot(Screenshot("win"), 1, 1);
+
+    Xdo("key alt+s");
+    Xdo("key e");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        for (int i = 0; i < 3; ++i) {
+            ClickTile(9);
+        }
+        ClickOk();
+    }
+    const QImage lost = Screenshot("loss");
+    ExpectSlot(lost, 1, 1);
+    ExpectTiles(lost);
+    Xdo("key alt+s");
+    Xdo("key b");
+    ExpectEndsWithStatus0();
+}
+
+} // namespace
