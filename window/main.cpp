@@ -7,6 +7,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("tessimo");
+    QApplication::setApplicationVersion("1.00");
+    // Lets Wayland compositors find the desktop entry, and with it the icon.
+    QGuiApplication::setDesktopFileName("org.example.Tessimo");
     tessimo::GameWindow window;
     tessimo::ExitAfterFirstPaintIfAsked(window);
     window.ShowCentred();
