@@ -2,6 +2,7 @@
 // tile, and the window icon. Nothing is read from files at run time.
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 
@@ -13,5 +14,11 @@ QImage Portrait(int digit);
 QImage Tile(int digit);
 // The window icon, 32x32 and 16x16.
 QIcon Icon();
+
+// The embedded files themselves: a digit's BMPs and the .ico; empty for a
+// digit outside 0..9.
+QByteArray PortraitFile(int digit);
+QByteArray TileFile(int digit);
+QByteArray IconFile();
 
 } // namespace tessimo::assets

@@ -1,0 +1,82 @@
+#include "assets/ico_reader.h"
+
+#include <cstdint>
+
+namespace tessimo::assets {
+
+namespace {
+
+std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        v = (v << 8) | std::uint8_t(b[at + i]);
+    }
+    return v;
+}
+
+int Stride(int width, int bits) {
+    return ((width * bits + 31) / 32) * 4;
+}
+
+// One picture: BITMAPINFOHEADER, palette, colour rows and mask rows, bottom-up.
+QImage ReadPicture(const QByteArray& b, qsizetype at, qsizetype length) {
+    if (at < 0 || length < 40 || at + length > b.size() || Le(b, at, 4) != 40) {
+        return {};
+    }
+    const int w = int(Le(b, at + 4, 4));
+    const int h = int(Le(b, at + 8, 4)) / 2;
+    const int bits = int(Le(b, at + 14, 2));
+    if (Le(b, at + 16, 4) != 0 || (bits != 1 && bits != 4 && bits != 8) || w <= 0 || w > 256 ||
+        h <= 0 || h > 256) {
+        return {};
+    }
+    const int colours = Le(b, at + 32, 4) ? int(Le(b, at + 32, 4)) : 1 << bits;
+    const qsizetype palette = at + 40;
+    const qsizetype pixels = palette + 4 * colours;
+    const qsizetype mask = pixels + qsizetype(Stride(w, bits)) * h;
+    if (colours > (1 << bits) || mask + qsizetype(Stride(w, 1)) * h > at + length) {
+        return {};
+    }
+    QImage out(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        const qsizetype row = pixels + qsizetype(Stride(w, bits)) * (h - 1 - y);
+        const qsizetype maskRow = mask + qsizetype(Stride(w, 1)) * (h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const int bit = x * bits;
+            const int index =
+                (std::uint8_t(b[row + bit / 8]) >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+            const bool clear = (std::uint8_t(b[maskRow + x / 8]) >> (7 - x % 8)) & 1;
+            const qsizetype entry = palette + 4 * qsizetype(index < colours ? index : 0);
+            out.setPixel(x, y,
+                         clear ? 0u
+                               : qRgb(std::uint8_t(b[entry + 2]), std::uint8_t(b[entry + 1]),
+                                      std::uint8_t(b[entry])));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<QImage> ReadIco(const QByteArray& b) {
+    if (b.size() < 6 || Le(b, 0, 2) != 0 || Le(b, 2, 2) != 1) {
+        return {};
+    }
+    const int count = int(Le(b, 4, 2));
+    if (b.size() < 6 + 16 * count) {
+        return {};
+    }
+    std::vector<QImage> pictures;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        QImage picture =
+            ReadPicture(b, qsizetype(Le(b, entry + 12, 4)), qsizetype(Le(b, entry + 8, 4)));
+        if (picture.isNull()) {
+            return {};
+        }
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+} // namespace tessimo::assets
