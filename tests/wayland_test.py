@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The game as a native Wayland client, under a private headless Weston.
+
+    wayland_test.py PROGRAM
+
+Runs PROGRAM with QT_QPA_PLATFORM=wayland and TESSIMO_EXIT_AFTER_FIRST_PAINT=1
+on an output of scale 1 and again on one of scale 2, and reads the requests it
+sends from WAYLAND_DEBUG: one toplevel with the caption and the desktop file's
+app id, minimum size equal to maximum size (a fixed size), a buffer attached
+after the first configure (it maps), one window geometry throughout, and at
+scale 2 a buffer of twice the size in device pixels.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CLIENT_W, CLIENT_H = 329, 193
+SOCKET = "wayland-tessimo"
+
+
+def start_weston(runtime, scale):
+    weston = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--idle-time=0",
+         f"--scale={scale}", "--no-config"],
+        env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    for _ in range(100):
+        if os.path.exists(os.path.join(runtime, SOCKET)):
+            return weston
+        if weston.poll() is not None:
+            sys.exit("weston did not start: " + weston.stderr.read().decode(errors="replace"))
+        time.sleep(0.1)
+    weston.send_signal(signal.SIGTERM)
+    sys.exit("weston opened no socket")
+
+
+def requests(log, name):
+    """The arguments of every request NAME the client sent, in order, as text."""
+    return re.findall(r"-> [\w]+@\d+\." + name + r"\((.*)\)$", log, re.MULTILINE)
+
+
+def sizes(log, name):
+    return [tuple(int(v) for v in args.split(", ")[-2:]) for args in requests(log, name)]
+
+
+def check(log, scale):
+    """What the client asked of the compositor; a list of faults."""
+    faults = []
+    if len(requests(log, "get_toplevel")) != 1:
+        faults.append("not exactly one xdg_toplevel")
+    if requests(log, "set_title")[-1:] != ['"Tessimo Version 1.0"']:
+        faults.append(f"title {requests(log, 'set_title')}")
+    if requests(log, "set_app_id")[-1:] != ['"org.example.Tessimo"']:
+        faults.append(f"app id {requests(log, 'set_app_id')}")
+    low, high = sizes(log, "set_min_size"), sizes(log, "set_max_size")
+    if not low or low != high or len(set(low)) != 1:
+        faults.append(f"not a fixed size: min {low}, max {high}")
+    elif low[0][0] != CLIENT_W or low[0][1] <= CLIENT_H:
+        faults.append(f"fixed size {low[0]}: not the client area with a menu bar above")
+    for state in ("set_maximized", "set_fullscreen", "set_minimized"):
+        if requests(log, state):
+            faults.append(f"asked for {state}")
+    geometry = {args.split(", ", 2)[2] for args in requests(log, "set_window_geometry")}
+    if len(geometry) != 1:
+        faults.append(f"window geometry not one size: {geometry}")
+        return faults
+    width, height = (int(v) for v in geometry.pop().split(", "))
+    if low and (width < low[0][0] or height < low[0][1]):
+        faults.append(f"window geometry {width}x{height} smaller than the fixed size")
+    scales = [int(s) for s in requests(log, "set_buffer_scale")]
+    if scales[-1:] != [scale]:
+        faults.append(f"buffer scale {scales}, expected {scale}")
+
+    # Mapped: a buffer attached and committed after the first ack_configure,
+    # of the window's size in device pixels.
+    acked = log.find("ack_configure(")
+    created = {}
+    attached = None
+    for line in log[acked:].splitlines() if acked >= 0 else []:
+        m = re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),", line)
+        if m:
+            created[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+        m = re.search(r"-> wl_surface@\d+\.attach\(wl_buffer@(\d+),", line)
+        if m:
+            attached = created.get(m.group(1), "unknown")
+    if acked < 0:
+        faults.append("never acknowledged a configure")
+    elif attached is None:
+        faults.append("no buffer attached after the configure: the window did not map")
+    elif attached != (width * scale, height * scale):
+        faults.append(f"buffer {attached}, expected {width * scale}x{height * scale}")
+    return faults
+
+
+def run(program, scale):
+    runtime = tempfile.mkdtemp(prefix="tessimo-wl-")
+    os.chmod(runtime, 0o700)
+    weston = start_weston(runtime, scale)
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
+                   QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1",
+                   TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
+        for name in ("DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+            env.pop(name, None)
+        game = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
+    finally:
+        weston.send_signal(signal.SIGTERM)
+        weston.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+    faults = [] if game.returncode == 0 else [f"exit status {game.returncode}"]
+    faults += check(game.stderr, scale)
+    low = sizes(game.stderr, "set_min_size")
+    print(f"scale {scale}: fixed size {low[-1] if low else None}, "
+          f"geometry {requests(game.stderr, 'set_window_geometry')[-1:]}, "
+          f"{'faults: ' + '; '.join(faults) if faults else 'ok'}")
+    if faults:
+        print("\n".join(line for line in game.stderr.splitlines()
+                        if "wl_buffer" not in line and "wl_shm" not in line)[-4000:])
+    return faults
+
+
+def main():
+    if not shutil.which("weston"):
+        print("weston is not installed (tools/setup installs it)")
+        sys.exit(77)
+    faults = run(sys.argv[1], 1) + run(sys.argv[1], 2)
+    if faults:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
