@@ -170,6 +170,11 @@ TEST(AssetLookup, IconOffers16And32PixelsWithTransparentCornersAndAnOpaqueMiddle
         EXPECT_EQ(qAlpha(picture.pixel(s - 1, s - 1)), 0);
         EXPECT_EQ(qAlpha(picture.pixel(s / 2, s / 2)), 255);
     }
+    // The desktop menus show the same pictures as the window.
+    for (const QImage& picture : pictures) {
+        const QString png = QString(TESSIMO_ASSETS_DIR "/icon/tessimo-%1.png").arg(picture.width());
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_ARGB32), picture) << picture.width();
+    }
     EXPECT_TRUE(assets::ReadIco(assets::PortraitFile(1)).empty());
     EXPECT_TRUE(assets::ReadIco(assets::IconFile().left(200)).empty());
 }
