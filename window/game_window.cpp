@@ -7,6 +7,7 @@
 #include "model/digits.h"
 #include "rules/procedures.h"
 #include "window/fonts.h"
+#include "window/hidpi.h"
 #include "window/layout.h"
 #include "window/menus.h"
 #include "window/qt_platform.h"
@@ -18,7 +19,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
-    setWindowIcon(assets::Icon());
+    setWindowIcon(WithDoubledLargest(assets::Icon()));
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus(*menuBar(), controls_);
     BuildControls();

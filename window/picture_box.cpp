@@ -15,6 +15,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (HasPicture()) {
         QPainter painter(this);
+        // Enlarged on a denser screen by whole pixels, never smoothed.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawPixmap(contentsRect().topLeft(), picture_);
     }
 }

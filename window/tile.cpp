@@ -11,6 +11,7 @@ TileWidget::TileWidget(const QImage& picture, QWidget* parent)
 
 void TileWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // sharp at 2x
     painter.drawPixmap(0, 0, picture_);
 }
 
