@@ -232,6 +232,10 @@ TEST(AssetGenerator, CommittedFilesAreWhatTheGeneratorDrawsAndTheProgramEmbedsTh
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QProcess generator;
+    // Qt's plain drawing code, whatever this processor offers, as regenerate_assets runs it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_NO_CPU_FEATURE", TESSIMO_PLAIN_CPU);
+    generator.setProcessEnvironment(env);
     generator.start(TESSIMO_ASSET_GENERATOR, {out.path()});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
