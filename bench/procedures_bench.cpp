@@ -10,20 +10,10 @@
 #include "fake_platform.h"
 #include "model/digits.h"
 #include "rules/procedures.h"
-#include "rules/system_random.h"
+#include "system_platform.h"
 
 namespace tessimo {
 namespace {
-
-// The real clock and generator, and no-op boxes, as the window would have.
-struct SystemPlatform : Platform {
-    SystemRandom random;
-    float Timer() override { return SystemRandom::Timer(); }
-    void Randomize(float seed) override { random.Randomize(seed); }
-    float Rnd() override { return random.Rnd(); }
-    void MsgBox(std::string_view, std::string_view) override {}
-    void Unload() override {}
-};
 
 // A game with hidden number 407 after the digits typed so far, each "&OK"ed
 // three at a time: "123" is one entry, "123O" a judged one.

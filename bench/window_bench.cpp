@@ -10,21 +10,12 @@
 
 #include "model/digits.h"
 #include "rules/procedures.h"
-#include "rules/system_random.h"
+#include "system_platform.h"
 #include "window/game_window.h"
 #include "window/sync.h"
 
 namespace tessimo {
 namespace {
-
-struct SystemPlatform : Platform {
-    SystemRandom random;
-    float Timer() override { return SystemRandom::Timer(); }
-    void Randomize(float seed) override { random.Randomize(seed); }
-    float Rnd() override { return random.Rnd(); }
-    void MsgBox(std::string_view, std::string_view) override {}
-    void Unload() override {}
-};
 
 using Click = std::function<void(Form&)>;
 
