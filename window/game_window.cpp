@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "model/digits.h"
 #include "rules/procedures.h"
+#include "window/accessibility.h"
 #include "window/fonts.h"
 #include "window/hidpi.h"
 #include "window/layout.h"
@@ -23,6 +24,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus(*menuBar(), controls_);
     BuildControls();
+    MakeAccessible(controls_);
     Wire();
     Sync();
     // The client area is the surface's fixed size; the menu bar comes on top.
@@ -59,8 +61,6 @@ void GameWindow::BuildControls() {
     for (int k = 1; k <= kImageCount; ++k) {
         auto* tile = new TileWidget(assets::Tile(TileDigit(k)), surface);
         tile->setObjectName(QString("Image%1").arg(k));
-        tile->setAccessibleName(tile->objectName());
-        tile->setAccessibleDescription(QString::number(TileDigit(k)));
         tile->setGeometry(layout::Px(layout::TilePlace(k)));
         controls_.images.at(static_cast<std::size_t>(k - 1)) = tile;
     }
@@ -69,7 +69,6 @@ void GameWindow::BuildControls() {
         auto* box =
             new PictureBoxWidget(digit ? assets::Portrait(digit->digit) : QImage(), surface);
         box->setObjectName(QString("Picture%1").arg(n));
-        box->setAccessibleName(box->objectName());
         box->setGeometry(layout::Px(layout::PicturePlace(n)));
         controls_.pictures.at(static_cast<std::size_t>(n - 1)) = box;
     }

@@ -1,0 +1,159 @@
+// Form1 as a screen reader sees it, through QAccessible on the offscreen
+// platform: the caption, the message line, the attempt counter, the notices
+// and the buttons with their state can be read; slots and tiles have names
+// that tell no digit; and the hidden number is nowhere to be read until the
+// loss notice shows it.
+#include <QAccessible>
+#include <QRegularExpression>
+#include <set>
+
+#include "window/layout.h"
+#include "window_fixture.h"
+
+namespace tessimo::testing {
+namespace {
+
+constexpr QAccessible::Text kTexts[] = {QAccessible::Name, QAccessible::Description,
+                                        QAccessible::Value, QAccessible::Help};
+
+class WindowAccessibility : public WindowTest {
+  protected:
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    static QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
+
+    // Every accessible object under the window, the window first.
+    std::vector<QAccessibleInterface*> Tree() {
+        std::vector<QAccessibleInterface*> all{Of(&window)};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (int k = 0; k < all[i]->childCount(); ++k) {
+                all.push_back(all[i]->child(k));
+            }
+        }
+        return all;
+    }
+
+    // All of Form1's widgets a screen reader may meet.
+    std::vector<QWidget*> Widgets() const {
+        std::vector<QWidget*> all(c().pictures.begin(), c().pictures.end());
+        all.insert(all.end(), c().images.begin(), c().images.end());
+        for (QLabel* label : c().labels) {
+            if (label != nullptr) {
+                all.push_back(label);
+            }
+        }
+        all.push_back(c().command1);
+        all.push_back(c().command2);
+        return all;
+    }
+
+    // The tree holds every control, each reports the state it is shown in,
+    // and no text of any object contains `secret`.
+    void ExpectTreeShowsTheScreen(const QString& secret) {
+        std::set<QObject*> reached;
+        for (QAccessibleInterface* node : Tree()) {
+            reached.insert(node->object());
+            for (QAccessible::Text kind : kTexts) {
+                EXPECT_FALSE(node->text(kind).contains(secret))
+                    << node->object()->objectName().toStdString() << " reads \""
+                    << node->text(kind).toStdString() << "\"";
+            }
+        }
+        for (QWidget* widget : Widgets()) {
+            const std::string name = widget->objectName().toStdString();
+            EXPECT_TRUE(reached.count(widget)) << name << " is not in the tree";
+            const QAccessible::State state = Of(widget)->state();
+            EXPECT_EQ(bool(state.invisible), !widget->isVisible()) << name;
+            EXPECT_EQ(bool(state.disabled), !widget->isEnabled()) << name;
+            if (!widget->isVisible() && qobject_cast<QLabel*>(widget) != nullptr) {
+                EXPECT_EQ(Name(widget), "") << name << " is hidden but reads out";
+            }
+        }
+    }
+};
+
+TEST_F(WindowAccessibility, CaptionMessageCounterNoticesAndButtonsCanBeRead) {
+    EXPECT_EQ(Name(&window), "Tessimo Version 1.0");
+    EXPECT_EQ(Of(&window)->role(), QAccessible::Window);
+    EXPECT_EQ(Name(c().LabelWidget(3)), "Tessimo Version 1.0");
+    EXPECT_EQ(Of(c().LabelWidget(8))->role(), QAccessible::StaticText);
+    EXPECT_EQ(Of(c().LabelWidget(8))->text(QAccessible::Description), "Meldung");
+    EXPECT_EQ(Of(c().LabelWidget(2))->text(QAccessible::Description), "Versuch");
+    for (QPushButton* button : {c().command1, c().command2}) {
+        EXPECT_EQ(Of(button)->role(), QAccessible::Button);
+        EXPECT_TRUE(Of(button)->state().disabled);
+    }
+    EXPECT_EQ(Name(c().command1), "OK"); // the access key's "&" is not read out
+    EXPECT_EQ(Name(c().command2), "Neu");
+
+    NewGame(407);
+    EXPECT_EQ(Name(c().LabelWidget(8)), "Und...los!!!");
+    Play("12");
+    EXPECT_TRUE(Of(c().command1)->state().disabled);
+    EXPECT_FALSE(Of(c().command2)->state().disabled);
+    Play("3");
+    EXPECT_FALSE(Of(c().command1)->state().disabled);
+    Play("O");
+    EXPECT_EQ(Name(c().LabelWidget(8)), "größer!!!");
+    EXPECT_EQ(Name(c().LabelWidget(2)), "2");
+    Play("407O");
+    EXPECT_EQ(Name(c().LabelWidget(8)), "Ja, richtig!!!");
+    EXPECT_EQ(Name(c().LabelWidget(15)), "Du hast");
+    EXPECT_EQ(Name(c().LabelWidget(16)), "2");
+    EXPECT_EQ(Name(c().LabelWidget(17)), "Versuch(e) gebraucht.");
+}
+
+// Slots are graphics, tiles buttons; the ten digit pictures of a slot share
+// one name, so nothing read out tells which digit a slot shows.
+TEST_F(WindowAccessibility, SlotsAndTilesAreNamedWithoutTheirDigits) {
+    for (int n = 1; n <= kPictureCount; ++n) {
+        const int slot = layout::PictureSlot(n);
+        EXPECT_EQ(Of(c().Picture(n))->role(), QAccessible::Graphic) << n;
+        for (QAccessible::Text kind : kTexts) {
+            // the blank box is compared with itself, a digit picture with the slot's 0
+            const int same = n > 30 ? BlankBox(slot) : DigitPicture(0, slot);
+            EXPECT_EQ(Of(c().Picture(n))->text(kind).toStdString(),
+                      Of(c().Picture(same))->text(kind).toStdString())
+                << "Picture" << n << " reads otherwise than its slot's digit picture";
+        }
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        EXPECT_EQ(Name(c().Picture(DigitPicture(7, slot))), QString("Feld %1: Bild").arg(slot));
+        EXPECT_EQ(Name(c().Picture(BlankBox(slot))), QString("Feld %1: leer").arg(slot));
+    }
+    for (int k = 1; k <= kImageCount; ++k) {
+        EXPECT_EQ(Of(c().Image(k))->role(), QAccessible::Button);
+        EXPECT_EQ(Name(c().Image(k)), QString("Bild %1").arg(k)); // by place, as the legend
+        EXPECT_FALSE(
+            Of(c().Image(k))->text(QAccessible::Description).contains(QRegularExpression("\\d")));
+        EXPECT_TRUE(Of(c().Image(k))->state().disabled) << "tiles start disabled";
+    }
+    // The numerals are read from the legend alone.
+    EXPECT_EQ(Name(c().LabelWidget(6)).simplified(), "1 2 3 4 5 6 7 8 9 0");
+}
+
+// The hidden number is held by Label12 from the start of a game and by
+// Label19 before it is shown; neither reads out, nor does anything else,
+// until the tenth wrong attempt shows the loss notice.
+TEST_F(WindowAccessibility, HiddenNumberIsNotReadableDuringPlay) {
+    ExpectTreeShowsTheScreen("407");
+    NewGame(407);
+    ASSERT_EQ(window.Model().Label12.Caption, "407");
+    ASSERT_EQ(window.Model().Label19.Caption, "407");
+    ExpectTreeShowsTheScreen("407");
+    for (const char* step : {"4", "40", "N", "123", "O", "555 N 9", "99O", "888O", "777O", "666O",
+                             "555O", "111O", "222O", "333O"}) {
+        Play(step);
+        ExpectTreeShowsTheScreen("407");
+    }
+    Play("000O"); // the tenth attempt, wrong
+    ASSERT_EQ(window.Model().Label8.Caption, "Vorbei...!!!");
+    EXPECT_EQ(Name(c().LabelWidget(18)), "Die Zahl war :");
+    EXPECT_EQ(Name(c().LabelWidget(19)), "407");
+    EXPECT_EQ(Name(c().LabelWidget(12)), "") << "Label12 stays unseen";
+    ExpectTreeShowsTheScreen("no such text");
+}
+
+} // namespace
+} // namespace tessimo::testing
