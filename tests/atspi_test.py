@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The game as a screen reader meets it on the desktop: over AT-SPI, under a
+private Xvfb with its own session bus.
+
+    atspi_test.py SCRIPTED_GAME
+
+Starts SCRIPTED_GAME 407 (every new game hides 407) with accessibility on,
+finds its frame through the AT-SPI registry, starts a game with Alt+S, E and
+reads the message line "Und...los!!!", the attempt counter and the disabled
+"&OK"; no object in the whole tree may read "407" meanwhile.
+
+Each look at the tree is a fresh process (`--dump`), so nothing is read from a
+cache that missed the game's change events. pyatspi is Debian's, for its
+/usr/bin/python3.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+HIDDEN = "407"
+SYSTEM_PYTHON = "/usr/bin/python3"
+CAPTION = "Tessimo Version 1.0"
+
+
+def dump():
+    """Prints the game's frame as JSON: [depth, role, name, states...] per object."""
+    import pyatspi
+    nodes = []
+
+    def walk(node, depth):
+        states = node.getState()
+        nodes.append([depth, node.getRoleName(), node.name,
+                      [s for s in ("enabled", "showing", "visible")
+                       if states.contains(getattr(pyatspi, "STATE_" + s.upper()))]])
+        for child in node:
+            if child is not None:
+                walk(child, depth + 1)
+
+    for app in pyatspi.Registry.getDesktop(0):
+        for frame in app or []:
+            if frame is not None and frame.name == CAPTION:
+                walk(frame, 0)
+    print(json.dumps(nodes))
+
+
+def tree(env):
+    out = subprocess.run([SYSTEM_PYTHON, __file__, "--dump"], env=env, capture_output=True,
+                         text=True, timeout=30)
+    return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
+
+
+def wait_for(env, what, test, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        nodes = tree(env)
+        if test(nodes):
+            return nodes
+        time.sleep(0.3)
+    sys.exit(f"AT-SPI never showed {what}; last tree: {tree(env)}")
+
+
+def named(nodes, role, name):
+    return [n for n in nodes if n[1] == role and n[2] == name]
+
+
+def main():
+    if sys.argv[1:] == ["--dump"]:
+        dump()
+        return
+    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode:
+        print("python3-pyatspi is not installed (tools/setup installs it)")
+        sys.exit(77)
+    from xsession import XSession
+    with XSession() as session:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = subprocess.Popen([sys.argv[1], HIDDEN], env=env)
+        try:
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                     f"^{CAPTION}$"], env=env, check=True, timeout=20,
+                                    capture_output=True, text=True).stdout.split()[0]
+            # No window manager: the keys go where xdotool puts the focus.
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+            splash = wait_for(env, "the frame", lambda t: named(t, "label", CAPTION))
+            for key in ("alt+s", "e"):  # "N&eu Starten"
+                subprocess.run(["xdotool", "key", key], env=env, check=True)
+                time.sleep(0.3)
+            play = wait_for(env, "the message line",
+                            lambda t: named(t, "label", "Und...los!!!"))
+        finally:
+            game.terminate()
+            game.wait()
+    faults = []
+    for nodes in (splash, play):
+        faults += [f"{n[1]} reads {n[2]!r}" for n in nodes if HIDDEN in n[2]]
+    counter = [n for n in play if n[1] == "label" and n[2] == "1" and "showing" in n[3]]
+    if not counter:
+        faults.append("no attempt counter reading 1")
+    ok = named(play, "push button", "OK")
+    if len(ok) != 1 or "enabled" in ok[0][3]:
+        faults.append(f"OK should be one disabled button: {ok}")
+    tiles = [n for n in play if n[1] == "push button" and n[2].startswith("Bild ")]
+    if len(tiles) != 10 or not all("enabled" in n[3] for n in tiles):
+        faults.append(f"ten enabled tiles expected: {tiles}")
+    print(f"{len(play)} objects in the frame; message line read; "
+          + ("faults: " + "; ".join(faults) if faults else "ok"))
+    if faults:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
