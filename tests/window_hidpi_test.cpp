@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "window/layout.h"
+#include "pixel_diff.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
@@ -26,28 +27,6 @@ QImage Replicated(const QImage& picture) {
         }
     }
     return out;
-}
-
-// How many pixels differ, and the first of them.
-std::string Mismatch(const QImage& seen, const QImage& expected) {
-    if (seen.size() != expected.size()) {
-        return "sizes differ";
-    }
-    int n = 0;
-    QString first;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = seen.pixel(x, y) & 0xFFFFFF, b = expected.pixel(x, y) & 0xFFFFFF;
-            if (a != b && n++ == 0) {
-                first = QString("first at %1,%2: %3 instead of %4")
-                            .arg(x)
-                            .arg(y)
-                            .arg(a, 6, 16, QChar('0'))
-                            .arg(b, 6, 16, QChar('0'));
-            }
-        }
-    }
-    return n == 0 ? "" : QString("%1 pixels differ, %2").arg(n).arg(first).toStdString();
 }
 
 class WindowHiDpi : public WindowTest {
@@ -74,12 +53,12 @@ class WindowHiDpi : public WindowTest {
         const QRect inner(Px(layout::kSlots[static_cast<std::size_t>(slot - 1)]).topLeft() +
                               QPoint(2, 2),
                           portrait.size());
-        EXPECT_EQ(Mismatch(Cut(client, inner), Replicated(portrait)), "")
+        EXPECT_EQ(PixelMismatch(Cut(client, inner), Replicated(portrait)), "")
             << "slot " << slot << ", digit " << digit;
     }
     void ExpectTiles(const QImage& client) {
         for (int k = 1; k <= kImageCount; ++k) {
-            EXPECT_EQ(Mismatch(Cut(client, Px(layout::TilePlace(k))),
+            EXPECT_EQ(PixelMismatch(Cut(client, Px(layout::TilePlace(k))),
                                Replicated(assets::Tile(TileDigit(k)))),
                       "")
                 << "tile " << k;
@@ -137,7 +116,7 @@ TEST_F(WindowHiDpi, IconAtTwiceTheDensityIsSharp) {
     for (const auto& [logical, expected] : cases) {
         const QPixmap seen = icon.pixmap(QSize(logical, logical), kRatio);
         EXPECT_EQ(seen.devicePixelRatio(), kRatio) << logical;
-        EXPECT_EQ(Mismatch(seen.toImage().convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(PixelMismatch(seen.toImage().convertToFormat(QImage::Format_RGB32),
                            expected.convertToFormat(QImage::Format_RGB32)),
                   "")
             << logical << "x" << logical;

@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "model/digits.h"
 #include "model/form.h"
+#include "pixel_diff.h"
 #include "window/layout.h"
 
 namespace {
@@ -114,33 +115,13 @@ protected:
     }
     void ClickOk() { ClickAt(tessimo::layout::Px(tessimo::layout::kCommand1).center()); }
 
-    // Where two pictures of one size differ; empty when every pixel is the same.
-    // (Pixels only: a screenshot also carries the colour space of its file.)
-    static std::string Mismatch(const QImage& seen, const QImage& expected) {
-        int n = 0;
-        QString first;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                const QRgb a = seen.pixel(x, y) & 0xFFFFFF, b = expected.pixel(x, y) & 0xFFFFFF;
-                if (a != b && n++ == 0) {
-                    first = QString("first at %1,%2: %3 instead of %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(a, 6, 16, QChar('0'))
-                                .arg(b, 6, 16, QChar('0'));
-                }
-            }
-        }
-        return n == 0 ? "" : QString("%1 pixels differ, %2").arg(n).arg(first).toStdString();
-    }
-
     // The slot's inner area shows the digit's portrait exactly.
     void ExpectSlot(const QImage& shot, int slot, int digit) {
         const QRect box = tessimo::layout::Px(tessimo::layout::kSlots[slot - 1]);
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
-        EXPECT_EQ(Mismatch(seen, expected), "")
+        EXPECT_EQ(tessimo::testing::PixelMismatch(seen, expected), "")
             << "slot " << slot << " should show digit " << digit;
     }
     void ExpectTiles(const QImage& shot) {
@@ -149,7 +130,7 @@ protected:
                 tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
             const QRect tile = tessimo::layout::Px(tessimo::layout::TilePlace(k));
             const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
-            EXPECT_EQ(Mismatch(seen, expected), "") << "tile " << k;
+            EXPECT_EQ(tessimo::testing::PixelMismatch(seen, expected), "") << "tile " << k;
         }
     }
     void ExpectEndsWithStatus0() {
