@@ -121,6 +121,7 @@ TEST_F(WindowPlay, MenusHaveAccessKeysAndNoShortcuts) {
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), "N&eu Starten");
     EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[1]->text(), ""); // a styled menu draws any text beside the line
     EXPECT_EQ(items[2]->text(), "&Beenden");
     EXPECT_EQ(window.menuBar()->actions(), (QList<QAction*>{c().spiel, c().hilfe}));
     EXPECT_EQ(c().spiel->text(), "&Spiel");

@@ -46,7 +46,9 @@ void Show(const Form& form, QWidget& window, const Controls& c) {
     for (const auto& [item, action] : kMenuItems) {
         const MenuItem& model = form.*item;
         QAction& a = *(c.*action);
-        a.setText(Text(model.Caption)); // a separator keeps its "-" unseen
+        if (!a.isSeparator()) { // Qt's styles would draw a separator's "-" beside its line
+            a.setText(Text(model.Caption));
+        }
         a.setEnabled(model.Enabled);
         a.setVisible(model.Visible);
     }
@@ -76,7 +78,9 @@ Form Read(const QWidget& window, const Controls& c) {
     }
     for (const auto& [item, action] : kMenuItems) {
         const QAction& a = *(c.*action);
-        form.*item = MenuItem{Caption(a.text()), a.isVisible(), a.isEnabled()};
+        // A separator carries no text; its "-" is the line itself.
+        const std::string caption = a.isSeparator() ? (form.*item).Caption : Caption(a.text());
+        form.*item = MenuItem{caption, a.isVisible(), a.isEnabled()};
     }
     return form;
 }
