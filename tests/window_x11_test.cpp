@@ -1,13 +1,19 @@
 // The real window on a real X server: a private Xvfb started here on a free
 // display. Where it maps, its size hints, and what the slots and tiles show on
-// a screenshot, pixel for pixel; clicks and keys come from xdotool.
+// a screenshot, pixel for pixel; clicks and keys come from xdotool. Nothing
+// waits a fixed time: each step waits, within a generous limit, for what it
+// should bring about (a menu shown or gone, the expected pixels on screen).
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
@@ -19,6 +25,8 @@
 namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
+// How long a step may take on a slow, busy machine before the test gives up.
+constexpr int kPatienceMs = 30000;
 
 class X11Window : public ::testing::Test {
 protected:
@@ -32,7 +40,7 @@ protected:
         // -displayfd 1: Xvfb takes a free display and writes its number on stdout.
         xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                              QString("%1x%2x24").arg(kScreenW).arg(kScreenH)});
-        ASSERT_TRUE(xvfb_.waitForReadyRead(10000)) << "Xvfb did not start";
+        ASSERT_TRUE(xvfb_.waitForReadyRead(kPatienceMs)) << "Xvfb did not start";
         const QString display = ":" + QString::fromLatin1(xvfb_.readLine()).trimmed();
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("DISPLAY", display);
@@ -56,19 +64,48 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env_);
         p.start(program, args);
-        EXPECT_TRUE(p.waitForFinished(20000)) << program.toStdString();
+        EXPECT_TRUE(p.waitForFinished(kPatienceMs)) << program.toStdString();
         EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << args.join(' ').toStdString()
                                    << ": " << p.readAllStandardError().toStdString();
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
-    void Xdo(const QString& args) {
-        Run("xdotool", args.split(' '));
-        QThread::msleep(150); // let the game draw
+    void Xdo(const QString& args) { Run("xdotool", args.split(' ')); }
+
+    // Polls until `done` holds or the patience runs out; returns whether it held.
+    static bool WaitFor(const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(kPatienceMs);
+        while (!done()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(50);
+        }
+        return true;
+    }
+    // The game's mapped windows besides Form1: its open menu, if any.
+    bool PopupShown() {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start("xdotool", {"search", "--onlyvisible", "--classname", class_});
+        p.waitForFinished(kPatienceMs);
+        const QStringList ids =
+            QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return std::any_of(ids.begin(), ids.end(), [&](const QString& id) { return id != id_; });
+    }
+    // Alt+S opens "&Spiel"; `key` chooses an item, and the menu is gone again
+    // before the next click, which it would otherwise swallow.
+    void ChooseFromSpiel(const char* key) {
+        Xdo("key alt+s");
+        ASSERT_TRUE(WaitFor([&] { return PopupShown(); })) << "\"&Spiel\" did not open";
+        Xdo(QString("key ") + key);
+        ASSERT_TRUE(WaitFor([&] { return !PopupShown() || game_.state() == QProcess::NotRunning; }))
+            << "\"&Spiel\" did not close";
     }
 
     // Starts the game and waits for its window; geometry from xwininfo.
     void Start(const QString& program, const QStringList& args = {}) {
         game_.setProcessEnvironment(env_);
+        class_ = QFileInfo(program).fileName(); // Qt's WM_CLASS instance name
         game_.start(program, args);
         ASSERT_TRUE(game_.waitForStarted());
         id_ =
@@ -86,10 +123,9 @@ protected:
         client_ =
             QPoint(window_.x(), window_.bottom() + 1 - 193); // the client area ends the window
         Run("xdotool", {"windowfocus", "--sync", id_});
-        QThread::msleep(300);
     }
 
-    QImage Screenshot(const char* name) {
+    QImage ScreenshotOnce(const char* name) {
         const QString file = QDir(runtime_.path()).filePath(QString(name) + ".png");
         Run("import", {"-window", "root", file});
         if (const QString keep = qEnvironmentVariable("TESSIMO_SHOT_DIR"); !keep.isEmpty()) {
@@ -98,6 +134,22 @@ protected:
         QImage shot(file);
         EXPECT_FALSE(shot.isNull());
         return shot.convertToFormat(QImage::Format_RGB32);
+    }
+    // A screenshot once the slots show `digits` (slot 1 first) and the tiles
+    // are drawn, or the last one taken when the patience runs out.
+    QImage Screenshot(const char* name, std::initializer_list<int> digits) {
+        QImage shot;
+        WaitFor([&] {
+            shot = ScreenshotOnce(name);
+            int slot = 1;
+            for (int digit : digits) {
+                if (!SlotMismatch(shot, slot++, digit).empty()) {
+                    return false;
+                }
+            }
+            return TilesMismatch(shot).empty();
+        });
+        return shot;
     }
 
     // Screen point of a client-area pixel.
@@ -115,26 +167,33 @@ protected:
     }
     void ClickOk() { ClickAt(tessimo::layout::Px(tessimo::layout::kCommand1).center()); }
 
-    // The slot's inner area shows the digit's portrait exactly.
-    void ExpectSlot(const QImage& shot, int slot, int digit) {
+    // Empty when the slot's inner area shows the digit's portrait exactly.
+    std::string SlotMismatch(const QImage& shot, int slot, int digit) const {
         const QRect box = tessimo::layout::Px(tessimo::layout::kSlots[slot - 1]);
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
-        EXPECT_EQ(tessimo::testing::PixelMismatch(seen, expected), "")
-            << "slot " << slot << " should show digit " << digit;
+        return tessimo::testing::PixelMismatch(seen, expected);
     }
-    void ExpectTiles(const QImage& shot) {
+    std::string TilesMismatch(const QImage& shot) const {
         for (int k = 1; k <= tessimo::kImageCount; ++k) {
             const QImage expected =
                 tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
             const QRect tile = tessimo::layout::Px(tessimo::layout::TilePlace(k));
             const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
-            EXPECT_EQ(tessimo::testing::PixelMismatch(seen, expected), "") << "tile " << k;
+            if (const std::string m = tessimo::testing::PixelMismatch(seen, expected); !m.empty()) {
+                return "tile " + std::to_string(k) + ": " + m;
+            }
         }
+        return "";
     }
+    void ExpectSlot(const QImage& shot, int slot, int digit) {
+        EXPECT_EQ(SlotMismatch(shot, slot, digit), "")
+            << "slot " << slot << " should show digit " << digit;
+    }
+    void ExpectTiles(const QImage& shot) { EXPECT_EQ(TilesMismatch(shot), ""); }
     void ExpectEndsWithStatus0() {
-        ASSERT_TRUE(game_.waitForFinished(5000)) << "the game did not end";
+        ASSERT_TRUE(game_.waitForFinished(kPatienceMs)) << "the game did not end";
         EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game_.exitCode(), 0);
     }
@@ -143,6 +202,7 @@ protected:
     QProcess xvfb_, game_;
     QProcessEnvironment env_;
     QString id_;
+    QString class_;
     QRect window_;
     QPoint client_;
 };
@@ -172,7 +232,7 @@ TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     EXPECT_EQ(m.captured(3).toUInt(nullptr, 16) & (32u | 64u), 0u) << motif.toStdString();
 
     // The client area is the window's bottom 193 rows: the edge lines are there.
-    const QImage shot = Screenshot("splash");
+    const QImage shot = Screenshot("splash", {1});
     const QRgb ink = shot.pixel(At({0, 0}));
     EXPECT_LT(qGray(ink), 64);
     for (QPoint p : {QPoint(328, 0), QPoint(0, 192), QPoint(328, 192), QPoint(164, 112)}) {
@@ -181,52 +241,46 @@ TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     ExpectSlot(shot, 1, 1); // the splash picture
     ExpectTiles(shot);
 
-    Xdo("key alt+s");
-    Xdo("key b"); // "&Beenden"
+    ChooseFromSpiel("b"); // "&Beenden"
     ExpectEndsWithStatus0();
 }
 
 TEST_F(X11Window, TilesFillTheSlotsWithTheirPortraits) {
     Start(TESSIMO_GAME);
-    Xdo("key alt+s");
-    Xdo("key e"); // "N&eu Starten"
+    ChooseFromSpiel("e"); // "N&eu Starten"
     ClickTile(4);
-    const QImage one = Screenshot("one-digit");
+    const QImage one = Screenshot("one-digit", {4});
     ExpectSlot(one, 1, 4);
     ClickTile(0, 2); // a fast double click enters the digit twice
-    const QImage play = Screenshot("play");
+    const QImage play = Screenshot("play", {4, 0, 0});
     ExpectSlot(play, 1, 4);
     ExpectSlot(play, 2, 0);
     ExpectSlot(play, 3, 0);
     ExpectTiles(play);
-    Xdo("key alt+s");
-    Xdo("key b");
+    ChooseFromSpiel("b");
     ExpectEndsWithStatus0();
 }
 
 TEST_F(X11Window, WinAndLossEndInTheSplashPicture) {
     Start(TESSIMO_SCRIPTED_GAME, {"407"});
-    Xdo("key alt+s");
-    Xdo("key e");
+    ChooseFromSpiel("e");
     for (int digit : {4, 0, 7}) {
         ClickTile(digit);
     }
     ClickOk();
-    ExpectSlot(Screenshot("win"), 1, 1);
+    ExpectSlot(Screenshot("win", {1}), 1, 1);
 
-    Xdo("key alt+s");
-    Xdo("key e");
+    ChooseFromSpiel("e");
     for (int attempt = 0; attempt < 10; ++attempt) {
         for (int i = 0; i < 3; ++i) {
             ClickTile(9);
         }
         ClickOk();
     }
-    const QImage lost = Screenshot("loss");
+    const QImage lost = Screenshot("loss", {1});
     ExpectSlot(lost, 1, 1);
     ExpectTiles(lost);
-    Xdo("key alt+s");
-    Xdo("key b");
+    ChooseFromSpiel("b");
     ExpectEndsWithStatus0();
 }
 
