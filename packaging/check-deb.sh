@@ -126,7 +126,7 @@ step "start the unpacked game under Xvfb"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" \
   </dev/null >"$work/xvfb.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do # up to 30 s on a busy machine
   [ -s "$work/display" ] && break
   kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
   sleep 0.1
@@ -139,7 +139,7 @@ step "start the unpacked game under headless Weston"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
   --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do # up to 30 s on a busy machine
   [ -S "$work/runtime/wayland-tessimo" ] && break
   kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/weston.log"; fail "weston did not start"; }
   sleep 0.1

@@ -53,7 +53,7 @@ def tree(env):
     return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
 
 
-def wait_for(env, what, test, timeout=15):
+def wait_for(env, what, test, timeout=30):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         nodes = tree(env)
@@ -61,6 +61,22 @@ def wait_for(env, what, test, timeout=15):
             return nodes
         time.sleep(0.3)
     sys.exit(f"AT-SPI never showed {what}; last tree: {tree(env)}")
+
+
+def until(done, what, timeout=30):
+    deadline = time.monotonic() + timeout
+    while not done():
+        if time.monotonic() > deadline:
+            sys.exit(f"waited in vain for {what}")
+        time.sleep(0.1)
+
+
+def menu_shown(env, window):
+    """Whether the game has a mapped window besides its main one: its open menu."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname",
+                          os.path.basename(sys.argv[1])], env=env, capture_output=True,
+                         text=True).stdout.split()
+    return any(i != window for i in ids)
 
 
 def named(nodes, role, name):
@@ -85,9 +101,10 @@ def main():
             # No window manager: the keys go where xdotool puts the focus.
             subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
             splash = wait_for(env, "the frame", lambda t: named(t, "label", CAPTION))
-            for key in ("alt+s", "e"):  # "N&eu Starten"
-                subprocess.run(["xdotool", "key", key], env=env, check=True)
-                time.sleep(0.3)
+            # "N&eu Starten": E only once the menu is up, or the key goes to the window.
+            subprocess.run(["xdotool", "key", "alt+s"], env=env, check=True)
+            until(lambda: menu_shown(env, window), "\"&Spiel\" to open")
+            subprocess.run(["xdotool", "key", "e"], env=env, check=True)
             play = wait_for(env, "the message line",
                             lambda t: named(t, "label", "Und...los!!!"))
         finally:

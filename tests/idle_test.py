@@ -5,7 +5,7 @@ are not woken at all (no timers, no polling, no blinking cursor).
     idle_test.py PROGRAM [WINDOW_NAME]
 
 Starts PROGRAM under a private Xvfb, waits until its window is mapped, lets
-the start-up's own events drain, then sums the voluntary and involuntary
+the start-up's own events drain (no switch for a whole second), then sums the voluntary and involuntary
 context switches of all its threads over five seconds. The sum must be 0.
 """
 import glob
@@ -17,7 +17,8 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from xsession import XSession
 
-SETTLE_S = 1.0
+SETTLE_S = 1.0       # this long without a switch counts as settled ...
+SETTLE_LIMIT_S = 25  # ... waited for at most this long on a busy machine
 MEASURE_S = 5.0
 
 
@@ -35,6 +36,18 @@ def switches(pid):
     return counts
 
 
+def settle(pid):
+    """Waits until the start-up's events are handled: no switch for SETTLE_S."""
+    deadline = time.monotonic() + SETTLE_LIMIT_S
+    last = switches(pid)
+    quiet_since = time.monotonic()
+    while time.monotonic() - quiet_since < SETTLE_S and time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = switches(pid)
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+
+
 def main():
     program = sys.argv[1]
     name = sys.argv[2] if len(sys.argv) > 2 else "Tessimo"
@@ -45,7 +58,7 @@ def main():
         try:
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
                            env=env, check=True, timeout=20, stdout=subprocess.DEVNULL)
-            time.sleep(SETTLE_S)
+            settle(game.pid)
             before = switches(game.pid)
             time.sleep(MEASURE_S)
             after = switches(game.pid)

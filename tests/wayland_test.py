@@ -29,7 +29,8 @@ def start_weston(runtime, scale):
          f"--scale={scale}", "--no-config"],
         env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    for _ in range(100):
+    deadline = time.monotonic() + 30  # generous: a busy machine starts weston slowly
+    while time.monotonic() < deadline:
         if os.path.exists(os.path.join(runtime, SOCKET)):
             return weston
         if weston.poll() is not None:
