@@ -114,6 +114,19 @@ TEST_F(WindowPlay, AccessKeysPressTheButtonsOnlyWhileEnabled) {
     EXPECT_EQ(window.Model().Label8.Caption, "Ja, richtig!!!");
 }
 
+TEST_F(WindowPlay, SpacePressesTheFocusedButton) {
+    NewGame(407);
+    Play("123");
+    c().command2->setFocus();
+    QTest::keyClick(c().command2, Qt::Key_Space); // "&Neu"
+    EXPECT_TRUE(window.Model().Picture(BlankBox(3)).Visible);
+    c().command1->setFocus();
+    QTest::keyClick(c().command1, Qt::Key_Space); // "&OK", still enabled: judges "000"
+    EXPECT_EQ(window.Model().Label13.Caption, "000");
+    EXPECT_EQ(window.Model().Label8.Caption, "größer!!!");
+    ExpectScreenIsModel();
+}
+
 TEST_F(WindowPlay, MenusHaveAccessKeysAndNoShortcuts) {
     QMenu* spiel = c().spiel->menu();
     ASSERT_NE(spiel, nullptr);
