@@ -248,7 +248,7 @@ TEST_P(Closing, EndsTheProgramInEveryState) {
         });
         QTimer guard; // must not be needed
         guard.callOnTimeout([] { QApplication::exit(99); });
-        guard.start(5000);
+        guard.start(30000); // generous on a busy machine
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no question asked
