@@ -34,7 +34,7 @@ inline constexpr std::array<std::pair<int, Label Form::*>, 15> kFormLabels{{
     {19, &Form::Label19},
 }};
 
-// The Form's menu items with the actions that show them.
+// The widgets and actions that show Form1's controls, by the controls' names.
 struct Controls {
     Surface* surface = nullptr; // the client area; draws Line2..Line9
     std::array<PictureBoxWidget*, kPictureCount> pictures{};
