@@ -1,5 +1,6 @@
 // The window's two fonts. Liberation Sans stands for the classic sans serif
-// the layout was drawn for; it has the same metrics at these sizes.
+// the layout was drawn for: at 9.75 pt every caption fits its label, and at
+// 8.25 pt a space is 3 px and a numeral 6 px, which the legend's spacing needs.
 #pragma once
 
 #include <QFont>
