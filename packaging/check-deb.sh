@@ -122,16 +122,25 @@ run_game() { # what, then environment assignments
   echo "tessimo on $what: started and exited with status 0"
 }
 
+# await_server NAME LOG CONDITION...: waits up to 30 s (a busy machine) for the
+# server just started to be ready; fails with its log if it dies or never is.
+await_server() {
+  local name=$1 log=$2
+  shift 2
+  for _ in $(seq 300); do
+    "$@" && return 0
+    kill -0 "${servers[-1]}" 2>/dev/null || { cat "$log"; fail "$name did not start"; }
+    sleep 0.1
+  done
+  cat "$log"
+  fail "$name did not become ready"
+}
+
 step "start the unpacked game under Xvfb"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" \
   </dev/null >"$work/xvfb.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 300); do # up to 30 s on a busy machine
-  [ -s "$work/display" ] && break
-  kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
+await_server "Xvfb" "$work/xvfb.log" test -s "$work/display"
 display=:$(head -n 1 "$work/display")
 run_game "Xvfb $display" DISPLAY="$display" QT_QPA_PLATFORM=xcb
 
@@ -139,12 +148,7 @@ step "start the unpacked game under headless Weston"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
   --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
 servers+=($!)
-for _ in $(seq 300); do # up to 30 s on a busy machine
-  [ -S "$work/runtime/wayland-tessimo" ] && break
-  kill -0 "${servers[-1]}" 2>/dev/null || { cat "$work/weston.log"; fail "weston did not start"; }
-  sleep 0.1
-done
-[ -S "$work/runtime/wayland-tessimo" ] || fail "weston opened no socket"
+await_server "weston" "$work/weston.log" test -S "$work/runtime/wayland-tessimo"
 run_game "Wayland (weston)" WAYLAND_DISPLAY=wayland-tessimo QT_QPA_PLATFORM=wayland
 echo
 echo "PASS: $(basename "$deb")"
