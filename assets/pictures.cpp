@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QResource>
+#include <algorithm>
 
 namespace tessimo::assets {
 
@@ -21,6 +22,20 @@ QByteArray DigitFile(const char* kind, int digit) {
         return {};
     }
     return Embedded(QStringLiteral(":/tessimo/%1s/%1-%2.bmp").arg(QLatin1String(kind)).arg(digit));
+}
+
+// Every pixel as a 2x2 block: a palette picture enlarged without blur.
+QImage Doubled(const QImage& picture) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size() * 2, QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y / 2));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            row[x] = in[x / 2];
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -45,8 +60,17 @@ QImage Tile(int digit) {
 
 QIcon Icon() {
     QIcon icon;
-    for (const QImage& picture : ReadIco(IconFile())) {
+    const std::vector<QImage> pictures = ReadIco(IconFile());
+    for (const QImage& picture : pictures) {
         icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    // A doubled copy of the largest size, so a screen at 2x is given sharp
+    // pixels rather than an enlargement smoothed by the toolkit.
+    const auto largest =
+        std::max_element(pictures.begin(), pictures.end(),
+                         [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    if (largest != pictures.end()) {
+        icon.addPixmap(QPixmap::fromImage(Doubled(*largest)));
     }
     return icon;
 }

@@ -12,7 +12,7 @@ namespace tessimo::assets {
 QImage Portrait(int digit);
 // Digit 0..9: the portrait reduced to 30x30, on the portrait's palette.
 QImage Tile(int digit);
-// The window icon, 32x32 and 16x16.
+// The window icon, 32x32 and 16x16, and the 32x32 doubled for screens at 2x.
 QIcon Icon();
 
 // The embedded files themselves: a digit's BMPs and the .ico; empty for a

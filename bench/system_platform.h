@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/platform.h"
-#include "rules/system_random.h"
+#include "platform/system_random.h"
 
 namespace tessimo {
 

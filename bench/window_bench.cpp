@@ -13,6 +13,7 @@
 #include "system_platform.h"
 #include "window/game_window.h"
 #include "window/sync.h"
+#include "screen.h"
 
 namespace tessimo {
 namespace {
@@ -42,13 +43,14 @@ void Run(benchmark::State& state, const std::vector<Click>& cycle, bool paint) {
     GameWindow window;
     window.ShowCentred();
     QCoreApplication::processEvents();
+    const Controls controls = testing::FindControls(window);
     Form form;
     for (const Click& click : GameCycle())
         click(form); // a game is on
     for (auto _ : state) {
         for (const Click& click : cycle) {
             click(form);
-            Show(form, window, window.Widgets());
+            Show(form, window, controls);
             if (paint) {
                 QCoreApplication::processEvents(); // the event loop repaints what changed
             }

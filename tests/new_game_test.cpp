@@ -8,7 +8,7 @@
 #include "fake_platform.h"
 #include "model/digits.h"
 #include "rules/procedures.h"
-#include "rules/system_random.h"
+#include "platform/system_random.h"
 
 using namespace tessimo;
 using tessimo::testing::FakePlatform;

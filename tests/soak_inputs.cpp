@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/digits.h"
+#include "screen.h"
 
 namespace tessimo {
 
@@ -60,7 +61,7 @@ std::string Aim(GameWindow& window, std::mt19937& rng) {
     const std::string& hidden = form.Label12.Caption;
     const bool known = hidden.size() == 3 && slot <= kSlots;
     const int digit = known ? hidden[static_cast<std::size_t>(slot - 1)] - '0' : Uniform(rng, 0, 9);
-    return "aim " + ClickWidget(window, *window.Widgets().Image(DigitTile(digit)));
+    return "aim " + ClickWidget(window, *testing::FindControls(window).Image(DigitTile(digit)));
 }
 
 struct Kind {
@@ -76,11 +77,11 @@ const std::array<Kind, 8> kKinds{{
     {10, Aim},
     {8,
      [](GameWindow& w, std::mt19937& rng) {
-         return ClickWidget(w, *w.Widgets().Image(Uniform(rng, 1, kImageCount)));
+         return ClickWidget(w, *testing::FindControls(w).Image(Uniform(rng, 1, kImageCount)));
      }},
     {10,
      [](GameWindow& w, std::mt19937& rng) {
-         return ClickWidget(w, Uniform(rng, 0, 1) ? *w.Widgets().command1 : *w.Widgets().command2);
+         return ClickWidget(w, Uniform(rng, 0, 1) ? *testing::FindControls(w).command1 : *testing::FindControls(w).command2);
      }},
     {12,
      [](GameWindow& w, std::mt19937& rng) { // access keys; E and B choose in an open "&Spiel"
@@ -113,7 +114,7 @@ const std::array<Kind, 8> kKinds{{
      }},
     {2,
      [](GameWindow& w, std::mt19937& rng) { // menu commands as the menus trigger them
-         QAction* actions[] = {w.Widgets().neu, w.Widgets().hilfe, w.Widgets().spiel};
+         QAction* actions[] = {testing::FindControls(w).neu, testing::FindControls(w).hilfe, testing::FindControls(w).spiel};
          QAction* a = actions[Uniform(rng, 0, 2)];
          a->trigger();
          return "trigger " + Name(a);
@@ -121,10 +122,10 @@ const std::array<Kind, 8> kKinds{{
     {1,
      [](GameWindow& w, std::mt19937& rng) { // now and then the window goes away
          if (Uniform(rng, 0, 9) != 0) {
-             w.Widgets().neu->trigger();
+             testing::FindControls(w).neu->trigger();
              return std::string("trigger Neu");
          }
-         w.Widgets().ende->trigger();
+         testing::FindControls(w).ende->trigger();
          return std::string("trigger Ende");
      }},
 }};

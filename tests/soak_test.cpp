@@ -19,6 +19,7 @@
 #include <string>
 
 #include "model/digits.h"
+#include "screen.h"
 #include "soak_inputs.h"
 #include "window/game_window.h"
 #include "window/qt_platform.h"
@@ -40,28 +41,6 @@ class SeededPlatform final : public QtPlatform {
 bool ThreeDigits(const std::string& s) {
     return s.size() == 3 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The controls whose properties differ, by name.
-std::string Diff(const Form& a, const Form& b) {
-    std::string names;
-    auto differ = [&](bool same, const std::string& name) {
-        if (!same)
-            names += " " + name;
-    };
-    differ(a.Caption == b.Caption, "Form1");
-    for (int n = 1; n <= kPictureCount; ++n)
-        differ(a.Picture(n) == b.Picture(n), "Picture" + std::to_string(n));
-    for (int k = 1; k <= kImageCount; ++k)
-        differ(a.Image(k) == b.Image(k), "Image" + std::to_string(k));
-    for (const auto& [number, member] : kFormLabels)
-        differ(a.*member == b.*member, "Label" + std::to_string(number));
-    differ(a.Command1 == b.Command1, "Command1");
-    differ(a.Command2 == b.Command2, "Command2");
-    for (const auto& [item, action] : kMenuItems)
-        differ(a.*item == b.*item, "menu " + (a.*item).Caption);
-    differ(a.Lines == b.Lines, "lines");
-    return names;
 }
 
 // What a slot shows: nothing, its blank box, or a digit picture.
@@ -98,7 +77,7 @@ std::string Broken(const Form& form, const Form& screen, bool& started, bool& ju
     if (judged && !ThreeDigits(form.Label13.Caption))
         return "guess text \"" + form.Label13.Caption + "\"";
     if (!(screen == form))
-        return "the screen differs from the model in" + Diff(form, screen);
+        return "the screen differs from the model in:\n" + testing::Differences(form, screen);
     return {};
 }
 
@@ -177,7 +156,7 @@ TEST(Soak, RandomInputsKeepTheModelAndTheScreenInStep) {
         won += message == "Ja, richtig!!!" && message != before;
         lost += message == "Vorbei...!!!" && message != before;
 
-        std::string fault = Broken(window->Model(), window->ScreenState(), started, judged);
+        std::string fault = Broken(window->Model(), testing::ReadScreen(*window, testing::FindControls(*window)), started, judged);
         if (fault.empty() && QApplication::activeModalWidget())
             fault = "the help box stayed open";
         if (!fault.empty()) {

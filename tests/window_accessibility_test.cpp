@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "window/layout.h"
+#include "model/layout.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {

@@ -7,43 +7,17 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 #include "model/digits.h"
+#include "screen.h"
 #include "scripted_platform.h"
 #include "window/game_window.h"
 
 namespace tessimo::testing {
 
-// The controls whose Visible, Enabled or Caption differ, for failure messages.
-inline std::string Differences(const Form& a, const Form& b) {
-    std::ostringstream out;
-    auto note = [&](const std::string& name, auto x, auto y) {
-        if (x != y) {
-            out << name << ": " << x << " vs " << y << "\n";
-        }
-    };
-    note("Caption", a.Caption, b.Caption);
-    for (int n = 1; n <= kPictureCount; ++n) {
-        note("Picture" + std::to_string(n), a.Picture(n).Visible, b.Picture(n).Visible);
-    }
-    for (int k = 1; k <= kImageCount; ++k) {
-        note("Image" + std::to_string(k) + ".Enabled", a.Image(k).Enabled, b.Image(k).Enabled);
-        note("Image" + std::to_string(k), a.Image(k).Visible, b.Image(k).Visible);
-    }
-    for (const auto& [number, member] : kFormLabels) {
-        const std::string name = "Label" + std::to_string(number);
-        note(name, (a.*member).Caption, (b.*member).Caption);
-        note(name + ".Visible", (a.*member).Visible, (b.*member).Visible);
-    }
-    note("Command1.Enabled", a.Command1.Enabled, b.Command1.Enabled);
-    note("Command2.Enabled", a.Command2.Enabled, b.Command2.Enabled);
-    return out.str();
-}
-
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     WindowTest()
         : window([this](QWidget& w) {
               auto p = std::make_unique<ScriptedPlatform>(w);
@@ -58,11 +32,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    const Controls& c() const { return window.Widgets(); }
+    const Controls& c() const { return controls; }
+    Form Screen() const { return ReadScreen(window, controls); }
 
     void ExpectScreenIsModel() {
-        EXPECT_TRUE(window.ScreenState() == window.Model())
-            << Differences(window.ScreenState(), window.Model());
+        const Form screen = Screen();
+        EXPECT_TRUE(screen == window.Model()) << Differences(screen, window.Model());
     }
 
     static void Click(QWidget* widget) {
@@ -136,6 +111,7 @@ protected:
 
     ScriptedPlatform* platform = nullptr;
     GameWindow window;
+    Controls controls = FindControls(window);
 };
 
 } // namespace tessimo::testing

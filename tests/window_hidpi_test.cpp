@@ -6,14 +6,14 @@
 #include <QPixmap>
 
 #include "assets/pictures.h"
-#include "window/layout.h"
+#include "model/layout.h"
 #include "pixel_diff.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
 namespace {
 
-using layout::Px;
+
 
 constexpr int kRatio = 2;
 
@@ -50,7 +50,7 @@ class WindowHiDpi : public WindowTest {
     void ExpectSlot(const QImage& client, int slot, int digit) {
         const QImage portrait = assets::Portrait(digit);
         // The picture stands inside the box's 2-pixel frame.
-        const QRect inner(Px(layout::kSlots[static_cast<std::size_t>(slot - 1)]).topLeft() +
+        const QRect inner(ToQRect(layout::kSlots[static_cast<std::size_t>(slot - 1)]).topLeft() +
                               QPoint(2, 2),
                           portrait.size());
         EXPECT_EQ(PixelMismatch(Cut(client, inner), Replicated(portrait)), "")
@@ -58,7 +58,7 @@ class WindowHiDpi : public WindowTest {
     }
     void ExpectTiles(const QImage& client) {
         for (int k = 1; k <= kImageCount; ++k) {
-            EXPECT_EQ(PixelMismatch(Cut(client, Px(layout::TilePlace(k))),
+            EXPECT_EQ(PixelMismatch(Cut(client, ToQRect(layout::TilePlace(k))),
                                Replicated(assets::Tile(TileDigit(k)))),
                       "")
                 << "tile " << k;
@@ -88,7 +88,7 @@ TEST_F(WindowHiDpi, PortraitsAndTilesAreDoubledPixelForPixel) {
 // Text is rasterised at the device resolution: the title is not made of
 // 2x2 blocks, as it would be if the window were drawn at 1x and enlarged.
 TEST_F(WindowHiDpi, TextIsDrawnAtTheDeviceResolution) {
-    const QImage title = Cut(Client(), Px(layout::kLabels[0].rect));
+    const QImage title = Cut(Client(), ToQRect(layout::LabelOf(3).rect));
     ASSERT_EQ(layout::kLabels[0].number, 3);
     int splitBlocks = 0;
     for (int y = 0; y + 1 < title.height(); y += kRatio) {

@@ -7,13 +7,13 @@
 
 #include "assets/pictures.h"
 #include "window/fonts.h"
-#include "window/layout.h"
+#include "model/layout.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
 namespace {
 
-using layout::Px;
+
 using WindowLayout = WindowTest;
 
 // A widget's rectangle in client-area pixels.
@@ -65,7 +65,7 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
         places.push_back({c().Image(k), {4 + 32 * (k - 1), 116, 30, 30}});
     }
     for (int n = 1; n <= kPictureCount; ++n) { // each box in its slot
-        places.push_back({c().Picture(n), Px(layout::kSlots[(n > 30 ? n - 31 : (n - 1) % 3)])});
+        places.push_back({c().Picture(n), ToQRect(layout::kSlots[(n > 30 ? n - 31 : (n - 1) % 3)])});
     }
     for (const Place& p : places) {
         EXPECT_EQ(InClient(p.widget, client), p.pixels) << p.widget->objectName().toStdString();
@@ -171,7 +171,7 @@ TEST_F(WindowLayout, LabelsAreLeftAlignedWithoutBorderTheCounterOnLightGrey) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     const QImage shot = c().surface->grab().toImage();
-    EXPECT_EQ(shot.pixel(Px(layout::kLabels[12].rect).bottomRight()) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(shot.pixel(ToQRect(layout::LabelOf(2).rect).bottomRight()) & 0xFFFFFF, 0xC0C0C0u);
 }
 
 // The client area as drawn, in client pixels.
@@ -211,7 +211,7 @@ TEST_F(WindowLayout, LinesRunAtTheirCoordinates) {
     const QImage shot = Shot(c());
     const QRgb ink = window.palette().color(QPalette::WindowText).rgb();
     for (const auto& l : layout::kLines) {
-        const QLine line = Px(l);
+        const QLine line = ToQLine(l);
         const QPoint step((line.dx() > 0) - (line.dx() < 0), (line.dy() > 0) - (line.dy() < 0));
         for (QPoint p = line.p1();; p += step) {
             ASSERT_EQ(shot.pixel(p), ink) << "Line" << l.number << " at " << p.x() << "," << p.y();

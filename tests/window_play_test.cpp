@@ -85,8 +85,8 @@ TEST_F(WindowPlay, ClicksOnDisabledOrInertControlsChangeNothing) {
               static_cast<QWidget*>(c().Picture(1)), static_cast<QWidget*>(c().surface)}) {
             Click(w);
         }
-        for (const auto& [number, member] : kFormLabels) {
-            Click(c().LabelWidget(number));
+        for (QLabel* label : c().labels) {
+            Click(label);
         }
         Alt(Qt::Key_O);
         Alt(Qt::Key_N);

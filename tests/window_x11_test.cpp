@@ -20,7 +20,8 @@
 #include "model/digits.h"
 #include "model/form.h"
 #include "pixel_diff.h"
-#include "window/layout.h"
+#include "model/layout.h"
+#include "window/widgets.h"
 
 namespace {
 
@@ -162,14 +163,14 @@ protected:
                 .arg(times));
     }
     void ClickTile(int digit, int times = 1) {
-        ClickAt(tessimo::layout::Px(tessimo::layout::TilePlace(tessimo::DigitTile(digit))).center(),
+        ClickAt(tessimo::ToQRect(tessimo::layout::TilePlace(tessimo::DigitTile(digit))).center(),
                 times);
     }
-    void ClickOk() { ClickAt(tessimo::layout::Px(tessimo::layout::kCommand1).center()); }
+    void ClickOk() { ClickAt(tessimo::ToQRect(tessimo::layout::kCommand1).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {
-        const QRect box = tessimo::layout::Px(tessimo::layout::kSlots[slot - 1]);
+        const QRect box = tessimo::ToQRect(tessimo::layout::kSlots[slot - 1]);
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
@@ -179,7 +180,7 @@ protected:
         for (int k = 1; k <= tessimo::kImageCount; ++k) {
             const QImage expected =
                 tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
-            const QRect tile = tessimo::layout::Px(tessimo::layout::TilePlace(k));
+            const QRect tile = tessimo::ToQRect(tessimo::layout::TilePlace(k));
             const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
             if (const std::string m = tessimo::testing::PixelMismatch(seen, expected); !m.empty()) {
                 return "tile " + std::to_string(k) + ": " + m;

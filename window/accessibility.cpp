@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "model/digits.h"
-#include "window/layout.h"
+#include "model/layout.h"
 
 namespace tessimo {
 

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "window/layout.h"
+#include "model/layout.h"
 
 namespace tessimo {
 

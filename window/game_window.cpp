@@ -8,9 +8,6 @@
 #include "rules/procedures.h"
 #include "window/accessibility.h"
 #include "window/fonts.h"
-#include "window/hidpi.h"
-#include "window/layout.h"
-#include "window/menus.h"
 #include "window/qt_platform.h"
 #include "window/sync.h"
 
@@ -20,9 +17,9 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
-    setWindowIcon(WithDoubledLargest(assets::Icon()));
+    setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
-    BuildMenus(*menuBar(), controls_);
+    BuildMenus();
     BuildControls();
     MakeAccessible(controls_);
     Wire();
@@ -33,6 +30,23 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
 
 GameWindow::~GameWindow() = default;
 
+// "&Spiel" with "N&eu Starten", a separator and "&Beenden"; "&Hilfe" on the
+// bar itself, chosen with one click. No shortcut keys; captions come from Sync.
+void GameWindow::BuildMenus() {
+    QMenuBar& bar = *menuBar();
+    QMenu* spiel = bar.addMenu(QString());
+    controls_.spiel = spiel->menuAction();
+    controls_.neu = spiel->addAction(QString());
+    controls_.line1 = spiel->addSeparator();
+    controls_.ende = spiel->addAction(QString());
+    controls_.hilfe = bar.addAction(QString());
+    controls_.spiel->setObjectName("Spiel");
+    controls_.neu->setObjectName("Neu");
+    controls_.line1->setObjectName("Line1");
+    controls_.ende->setObjectName("Ende");
+    controls_.hilfe->setObjectName("Hilfe");
+}
+
 void GameWindow::BuildControls() {
     auto* surface = new Surface(this);
     surface->setObjectName("Form1Client");
@@ -40,17 +54,16 @@ void GameWindow::BuildControls() {
     controls_.surface = surface;
 
     // Labels and tiles first: what is made later lies above.
-    for (const auto& place : layout::kLabels) {
+    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
+        const layout::LabelPlace& place = layout::kLabels[i];
         auto* label = new QLabel(surface);
         label->setObjectName(QString("Label%1").arg(place.number));
         label->setFont(FontOf(place.font));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(layout::Px(place.rect));
-        controls_.labels.at(static_cast<std::size_t>(place.number)) = label;
-    }
-    for (int n : {4, 5}) { // the credits wrap at spaces onto two lines
-        controls_.LabelWidget(n)->setWordWrap(true);
+        label->setWordWrap(place.wraps);
+        label->setGeometry(ToQRect(place.rect));
+        controls_.labels.at(i) = label;
     }
     QLabel* counter = controls_.LabelWidget(2);
     QPalette grey = counter->palette();
@@ -61,7 +74,7 @@ void GameWindow::BuildControls() {
     for (int k = 1; k <= kImageCount; ++k) {
         auto* tile = new TileWidget(assets::Tile(TileDigit(k)), surface);
         tile->setObjectName(QString("Image%1").arg(k));
-        tile->setGeometry(layout::Px(layout::TilePlace(k)));
+        tile->setGeometry(ToQRect(layout::TilePlace(k)));
         controls_.images.at(static_cast<std::size_t>(k - 1)) = tile;
     }
     for (int n = 1; n <= kPictureCount; ++n) {
@@ -69,19 +82,18 @@ void GameWindow::BuildControls() {
         auto* box =
             new PictureBoxWidget(digit ? assets::Portrait(digit->digit) : QImage(), surface);
         box->setObjectName(QString("Picture%1").arg(n));
-        box->setGeometry(layout::Px(layout::PicturePlace(n)));
+        box->setGeometry(ToQRect(layout::PicturePlace(n)));
         controls_.pictures.at(static_cast<std::size_t>(n - 1)) = box;
     }
-    const Form start;
-    for (auto [button, place, name, model] :
-         {std::tuple{&controls_.command1, layout::kCommand1, "Command1", &start.Command1},
-          std::tuple{&controls_.command2, layout::kCommand2, "Command2", &start.Command2}}) {
-        *button = new QPushButton(QString::fromStdString(model->Caption), surface);
+    for (auto [button, place, name] :
+         {std::tuple{&controls_.command1, layout::kCommand1, "Command1"},
+          std::tuple{&controls_.command2, layout::kCommand2, "Command2"}}) {
+        *button = new QPushButton(surface);
         (*button)->setObjectName(name);
         (*button)->setFont(LargeFont());
         (*button)->setAutoDefault(false);
         (*button)->setDefault(false);
-        (*button)->setGeometry(layout::Px(place));
+        (*button)->setGeometry(ToQRect(place));
     }
 
     // Tab: Command1, Picture1 .. Picture33, Command2; Qt skips hidden and disabled ones.
@@ -112,10 +124,6 @@ void GameWindow::Wire() {
 
 void GameWindow::Sync() {
     Show(form_, *this, controls_);
-}
-
-Form GameWindow::ScreenState() const {
-    return Read(*this, controls_);
 }
 
 void GameWindow::ShowCentred() {

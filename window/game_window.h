@@ -1,6 +1,7 @@
 // Form1: the game's only window. It owns the Form for the whole run; a click
 // on an enabled control runs that control's procedure over the Form, and then
-// the whole window is brought to the Form in one pass.
+// the whole window is brought to the Form in one pass. The window only writes
+// the screen: nothing is ever read back from the widgets into the game.
 #pragma once
 
 #include <QMainWindow>
@@ -14,7 +15,7 @@
 namespace tessimo {
 
 class GameWindow final : public QMainWindow {
-public:
+  public:
     // Makes the window's Platform; the default is QtPlatform. Tests give scripted draws.
     using PlatformFactory = std::function<std::unique_ptr<Platform>(QWidget& window)>;
 
@@ -25,11 +26,9 @@ public:
     void ShowCentred();
 
     const Form& Model() const { return form_; }
-    // What the widgets show, read back into a Form: equals Model() between events.
-    Form ScreenState() const;
-    const Controls& Widgets() const { return controls_; }
 
-private:
+  private:
+    void BuildMenus();
     void BuildControls();
     void Wire();
     void Sync();

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "rules/platform.h"
-#include "rules/system_random.h"
+#include "platform/system_random.h"
 
 namespace tessimo {
 

@@ -6,9 +6,6 @@ namespace {
 QString Text(const std::string& caption) {
     return QString::fromStdString(caption);
 }
-std::string Caption(const QString& text) {
-    return text.toStdString();
-}
 
 void SetVisible(QWidget& widget, bool visible) {
     if (widget.isHidden() == visible) {
@@ -26,9 +23,9 @@ void Show(const Form& form, QWidget& window, const Controls& c) {
         SetVisible(*c.Image(k), form.Image(k).Visible);
         c.Image(k)->setEnabled(form.Image(k).Enabled);
     }
-    for (const auto& [number, member] : kFormLabels) {
-        QLabel& label = *c.LabelWidget(number);
-        const Label& model = form.*member;
+    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
+        QLabel& label = *c.labels.at(i);
+        const Label& model = form.*layout::kLabels[i].member;
         if (label.text() != Text(model.Caption)) {
             label.setText(Text(model.Caption));
         }
@@ -52,37 +49,6 @@ void Show(const Form& form, QWidget& window, const Controls& c) {
         a.setEnabled(model.Enabled);
         a.setVisible(model.Visible);
     }
-}
-
-Form Read(const QWidget& window, const Controls& c) {
-    Form form;
-    form.Caption = Caption(window.windowTitle());
-    for (int n = 1; n <= kPictureCount; ++n) {
-        form.Picture(n).Visible = c.Picture(n)->isVisibleTo(&window);
-    }
-    for (int k = 1; k <= kImageCount; ++k) {
-        form.Image(k).Visible = c.Image(k)->isVisibleTo(&window);
-        form.Image(k).Enabled = c.Image(k)->isEnabled();
-    }
-    for (const auto& [number, member] : kFormLabels) {
-        const QLabel& label = *c.LabelWidget(number);
-        form.*member = Label{Caption(label.text()), label.isVisibleTo(&window)};
-    }
-    for (const auto& [button, model] :
-         {std::pair{c.command1, &form.Command1}, std::pair{c.command2, &form.Command2}}) {
-        *model = CommandButton{Caption(button->text()), button->isVisibleTo(&window),
-                               button->isEnabled()};
-    }
-    for (int n = kFirstLine; n <= kLastLine; ++n) {
-        form.Line(n).Visible = c.surface->LineVisible(n);
-    }
-    for (const auto& [item, action] : kMenuItems) {
-        const QAction& a = *(c.*action);
-        // A separator carries no text; its "-" is the line itself.
-        const std::string caption = a.isSeparator() ? (form.*item).Caption : Caption(a.text());
-        form.*item = MenuItem{caption, a.isVisible(), a.isEnabled()};
-    }
-    return form;
 }
 
 } // namespace tessimo

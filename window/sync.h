@@ -1,5 +1,5 @@
-// Between the Form and the screen: Show brings every widget to the model in
-// one pass; Read builds a Form from what the widgets show.
+// From the Form to the screen: Show brings every widget to the model in one
+// pass. Nothing flows the other way.
 #pragma once
 
 #include <QWidget>
@@ -11,8 +11,5 @@ namespace tessimo {
 
 // Every control's Visible, Enabled and Caption, the window's caption too.
 void Show(const Form& form, QWidget& window, const Controls& controls);
-
-// The state the screen shows, in the shape of a Form.
-Form Read(const QWidget& window, const Controls& controls);
 
 } // namespace tessimo

@@ -1,4 +1,4 @@
-#include "rules/system_random.h"
+#include "platform/system_random.h"
 
 #include <bit>
 #include <chrono>

@@ -1,0 +1,78 @@
+// The widgets that draw Form1's own kinds of control: the client area with
+// its lines, the picture boxes and the digit tiles; and the layout table's
+// rectangles as Qt's.
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QImage>
+#include <QLine>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+#include <array>
+
+#include "model/layout.h"
+
+namespace tessimo {
+
+constexpr QRect ToQRect(layout::Twips t) {
+    const layout::Pixels p = layout::Px(t);
+    return {p.x, p.y, p.width, p.height};
+}
+constexpr QLine ToQLine(layout::LineTwips l) {
+    return {layout::Px(l.x1), layout::Px(l.y1), layout::Px(l.x2), layout::Px(l.y2)};
+}
+
+// The window's own surface: it carries the labels and tiles and draws the
+// eight lines, thin and solid in the default line colour.
+class Surface final : public QWidget {
+  public:
+    explicit Surface(QWidget* parent);
+
+    // Visible of LineN, N from 2 to 9.
+    bool LineVisible(int number) const;
+    void SetLineVisible(int number, bool visible);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::array<bool, layout::kLines.size()> visible_{};
+};
+
+// A picture box: a sunken 2-pixel frame in the Windows 3D style around an
+// inner area that shows its picture unscaled at the top left. A box without
+// a picture (a blank box) shows only its background.
+class PictureBoxWidget final : public QFrame {
+  public:
+    PictureBoxWidget(const QImage& picture, QWidget* parent);
+
+    bool HasPicture() const { return !picture_.isNull(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap picture_;
+};
+
+// A digit tile: its 30x30 picture without a frame, clicked with the mouse.
+// A disabled tile looks the same as an enabled one; it only takes no clicks.
+class TileWidget final : public QAbstractButton {
+  public:
+    TileWidget(const QImage& picture, QWidget* parent);
+
+    QSize sizeHint() const override { return picture_.size(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The second press of a fast double click arrives as a double click: it is
+    // a click of its own, as a player entering "33" means it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+  private:
+    QPixmap picture_;
+};
+
+} // namespace tessimo
