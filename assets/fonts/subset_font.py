@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""Cuts Liberation Sans Regular down to the characters a German interface
+uses: printable ASCII, Latin-1 and a little typographic punctuation. The
+hinting stays, so that full hinting still gives whole-pixel advances.
+"Liberation" is a Reserved Font Name of the SIL Open Font License, so the
+cut-down font is renamed "Tessimo Sans"; its copyright and licence notices stay.
+
+    subset_font.py SOURCE.ttf OUTPUT (.ttf or .woff2)
+"""
+import sys
+
+from fontTools import subset
+
+# Printable ASCII, Latin-1 Supplement, and dashes, quotes, ellipsis, euro.
+UNICODES = (
+    list(range(0x20, 0x7F))
+    + list(range(0xA0, 0x100))
+    + [0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2026, 0x20AC]
+)
+
+
+FAMILY = "Tessimo Sans"
+NAMES = {
+    1: FAMILY,
+    2: "Regular",
+    3: "TessimoSans-Regular",
+    4: FAMILY + " Regular",
+    6: "TessimoSans-Regular",
+    10: "A subset of Liberation Sans Regular, renamed as the SIL Open Font License asks",
+}
+DROPPED = {16, 17, 18, 21, 22}  # typographic family names of the original
+
+
+def rename(font):
+    table = font["name"]
+    table.names = [n for n in table.names if n.nameID not in DROPPED]
+    for name_id, text in NAMES.items():
+        table.removeNames(nameID=name_id)
+        table.setName(text, name_id, 3, 1, 0x409)  # Windows, Unicode BMP, English
+        table.setName(text, name_id, 1, 0, 0)  # Macintosh, Roman, English
+    if "CFF " in font:
+        raise SystemExit("unexpected CFF outlines")
+
+
+def main(source, output):
+    options = subset.Options()
+    options.hinting = True
+    options.name_IDs = ["*"]  # family name and the licence notice stay
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # a build timestamp of the original
+    options.recalc_timestamp = False  # the same bytes on every build
+    if output.endswith(".woff2"):
+        options.flavor = "woff2"
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=UNICODES)
+    subsetter.subset(font)
+    rename(font)
+    subset.save_font(font, output, options)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
