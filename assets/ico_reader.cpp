@@ -2,35 +2,25 @@
 
 #include <cstdint>
 
+#include "assets/bitmap_bytes.h"
+
 namespace tessimo::assets {
 
 namespace {
 
-std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        v = (v << 8) | std::uint8_t(b[at + i]);
-    }
-    return v;
-}
-
-int Stride(int width, int bits) {
-    return ((width * bits + 31) / 32) * 4;
-}
-
 // One picture: BITMAPINFOHEADER, palette, colour rows and mask rows, bottom-up.
 QImage ReadPicture(const QByteArray& b, qsizetype at, qsizetype length) {
-    if (at < 0 || length < 40 || at + length > b.size() || Le(b, at, 4) != 40) {
+    if (at < 0 || length < 40 || at + length > b.size() || ReadLe(b, at, 4) != 40) {
         return {};
     }
-    const int w = int(Le(b, at + 4, 4));
-    const int h = int(Le(b, at + 8, 4)) / 2;
-    const int bits = int(Le(b, at + 14, 2));
-    if (Le(b, at + 16, 4) != 0 || (bits != 1 && bits != 4 && bits != 8) || w <= 0 || w > 256 ||
+    const int w = int(ReadLe(b, at + 4, 4));
+    const int h = int(ReadLe(b, at + 8, 4)) / 2;
+    const int bits = int(ReadLe(b, at + 14, 2));
+    if (ReadLe(b, at + 16, 4) != 0 || (bits != 1 && bits != 4 && bits != 8) || w <= 0 || w > 256 ||
         h <= 0 || h > 256) {
         return {};
     }
-    const int colours = Le(b, at + 32, 4) ? int(Le(b, at + 32, 4)) : 1 << bits;
+    const int colours = ReadLe(b, at + 32, 4) ? int(ReadLe(b, at + 32, 4)) : 1 << bits;
     const qsizetype palette = at + 40;
     const qsizetype pixels = palette + 4 * colours;
     const qsizetype mask = pixels + qsizetype(Stride(w, bits)) * h;
@@ -59,10 +49,10 @@ QImage ReadPicture(const QByteArray& b, qsizetype at, qsizetype length) {
 } // namespace
 
 std::vector<QImage> ReadIco(const QByteArray& b) {
-    if (b.size() < 6 || Le(b, 0, 2) != 0 || Le(b, 2, 2) != 1) {
+    if (b.size() < 6 || ReadLe(b, 0, 2) != 0 || ReadLe(b, 2, 2) != 1) {
         return {};
     }
-    const int count = int(Le(b, 4, 2));
+    const int count = int(ReadLe(b, 4, 2));
     if (b.size() < 6 + 16 * count) {
         return {};
     }
@@ -70,7 +60,7 @@ std::vector<QImage> ReadIco(const QByteArray& b) {
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = 6 + 16 * i;
         QImage picture =
-            ReadPicture(b, qsizetype(Le(b, entry + 12, 4)), qsizetype(Le(b, entry + 8, 4)));
+            ReadPicture(b, qsizetype(ReadLe(b, entry + 12, 4)), qsizetype(ReadLe(b, entry + 8, 4)));
         if (picture.isNull()) {
             return {};
         }

@@ -11,28 +11,25 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
+#include "assets/bitmap_bytes.h"
 #include "assets/ico_reader.h"
 #include "assets/pictures.h"
 
 namespace tessimo::testing {
 namespace {
 
-std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        v = (v << 8) | std::uint8_t(b[at + i]);
-    }
-    return v;
-}
+using assets::ReadLe;
+using assets::Stride;
 
 // The header fields of an 8-bit BMP, and its palette bytes.
 struct Bmp {
     explicit Bmp(const QByteArray& b)
-        : bytes(b), fileSize(Le(b, 2, 4)), offset(Le(b, 10, 4)), infoSize(Le(b, 14, 4)),
-          width(int(Le(b, 18, 4))), height(int(Le(b, 22, 4))), planes(int(Le(b, 26, 2))),
-          bits(int(Le(b, 28, 2))), compression(Le(b, 30, 4)), colours(int(Le(b, 46, 4))),
-          palette(b.mid(54, 4 * colours)) {}
+        : bytes(b), fileSize(ReadLe(b, 2, 4)), offset(ReadLe(b, 10, 4)), infoSize(ReadLe(b, 14, 4)),
+          width(int(ReadLe(b, 18, 4))), height(int(ReadLe(b, 22, 4))),
+          planes(int(ReadLe(b, 26, 2))), bits(int(ReadLe(b, 28, 2))), compression(ReadLe(b, 30, 4)),
+          colours(int(ReadLe(b, 46, 4))), palette(b.mid(54, 4 * colours)) {}
     QByteArray bytes;
     std::uint32_t fileSize, offset, infoSize;
     int width, height, planes, bits;
@@ -41,8 +38,8 @@ struct Bmp {
     QByteArray palette;
     // Colour index at (x, y), y counted from the top; rows are stored bottom-up.
     int Index(int x, int y) const {
-        const int stride = (width + 3) / 4 * 4;
-        return std::uint8_t(bytes[qsizetype(offset) + qsizetype(height - 1 - y) * stride + x]);
+        return std::uint8_t(
+            bytes[qsizetype(offset) + qsizetype(height - 1 - y) * Stride(width, 8) + x]);
     }
 };
 
@@ -59,23 +56,29 @@ void ExpectBmp8(const QByteArray& file, int size, const char* what) {
     EXPECT_EQ(bmp.compression, 0u); // BI_RGB
     EXPECT_EQ(bmp.colours, 256);
     EXPECT_EQ(bmp.offset, 14u + 40u + 4u * 256u);
-    const int stride = (size + 3) / 4 * 4;
     EXPECT_EQ(bmp.fileSize, std::uint32_t(file.size()));
-    EXPECT_EQ(file.size(), qsizetype(bmp.offset) + stride * size);
+    EXPECT_EQ(file.size(), qsizetype(bmp.offset) + Stride(size, 8) * size);
 }
 
-TEST(AssetFiles, EveryPortraitAndTileIsAnUncompressed8BitBmpAndTheTileSharesThePalette) {
+TEST(AssetFiles, EveryPortraitAndTileIsAnUncompressed8BitBmp) {
     for (int d = 0; d < 10; ++d) {
         SCOPED_TRACE(d);
-        const QByteArray portrait = assets::PortraitFile(d), tile = assets::TileFile(d);
-        ExpectBmp8(portrait, 100, "portrait");
-        ExpectBmp8(tile, 30, "tile");
-        EXPECT_EQ(Bmp(tile).palette, Bmp(portrait).palette);
+        ExpectBmp8(assets::PortraitFile(d), 100, "portrait");
+        ExpectBmp8(assets::TileFile(d), 30, "tile");
         for (const char* kind : {"portrait", "tile"}) {
             const QResource stored(QString(":/tessimo/%1s/%1-%2.bmp").arg(kind).arg(d));
             EXPECT_EQ(stored.compressionAlgorithm(), QResource::NoCompression) << kind;
         }
     }
+}
+
+TEST(AssetFiles, EachTileHasItsPortraitsPaletteBytes) {
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_EQ(Bmp(assets::TileFile(d)).palette, Bmp(assets::PortraitFile(d)).palette) << d;
+    }
+}
+
+TEST(AssetLookup, DigitsOutOfRangeHaveNoPicture) {
     for (int d : {-1, 10}) {
         EXPECT_TRUE(assets::PortraitFile(d).isEmpty());
         EXPECT_TRUE(assets::Portrait(d).isNull());
@@ -85,7 +88,7 @@ TEST(AssetFiles, EveryPortraitAndTileIsAnUncompressed8BitBmpAndTheTileSharesTheP
 
 // Qt's reader must keep the palette and every index, or the slots would show
 // other colours than the files hold.
-TEST(AssetFiles, PortraitsAndTilesDecodeToIndexed8WithTheirOwnPaletteAndIndices) {
+TEST(AssetLookup, PortraitsAndTilesDecodeToIndexed8WithTheFilesPaletteAndIndices) {
     for (int d = 0; d < 10; ++d) {
         SCOPED_TRACE(d);
         for (const auto& [image, file] : {std::pair{assets::Portrait(d), assets::PortraitFile(d)},
@@ -114,9 +117,9 @@ TEST(AssetFiles, PortraitsAndTilesDecodeToIndexed8WithTheirOwnPaletteAndIndices)
 TEST(AssetFiles, IconHolds32And16PixelPicturesOf16ColoursWithAMask) {
     const QByteArray ico = assets::IconFile();
     ASSERT_GE(ico.size(), 6 + 2 * 16);
-    EXPECT_EQ(Le(ico, 0, 2), 0u);
-    EXPECT_EQ(Le(ico, 2, 2), 1u); // an icon
-    ASSERT_EQ(Le(ico, 4, 2), 2u);
+    EXPECT_EQ(ReadLe(ico, 0, 2), 0u);
+    EXPECT_EQ(ReadLe(ico, 2, 2), 1u); // an icon
+    ASSERT_EQ(ReadLe(ico, 4, 2), 2u);
     for (int i = 0; i < 2; ++i) {
         const int size = i == 0 ? 32 : 16;
         SCOPED_TRACE(size);
@@ -124,19 +127,19 @@ TEST(AssetFiles, IconHolds32And16PixelPicturesOf16ColoursWithAMask) {
         EXPECT_EQ(std::uint8_t(ico[entry]), size);
         EXPECT_EQ(std::uint8_t(ico[entry + 1]), size);
         EXPECT_EQ(std::uint8_t(ico[entry + 2]), 16); // colours
-        EXPECT_EQ(Le(ico, entry + 6, 2), 4u);        // bits per pixel
-        const qsizetype at = Le(ico, entry + 12, 4), length = Le(ico, entry + 8, 4);
-        const int xorStride = (size * 4 + 31) / 32 * 4, andStride = (size + 31) / 32 * 4;
+        EXPECT_EQ(ReadLe(ico, entry + 6, 2), 4u);    // bits per pixel
+        const qsizetype at = ReadLe(ico, entry + 12, 4), length = ReadLe(ico, entry + 8, 4);
+        const int xorStride = Stride(size, 4), andStride = Stride(size, 1);
         ASSERT_EQ(length, 40 + 16 * 4 + (xorStride + andStride) * size);
         ASSERT_LE(at + length, ico.size());
-        EXPECT_EQ(Le(ico, at, 4), 40u);
-        EXPECT_EQ(int(Le(ico, at + 4, 4)), size);
-        EXPECT_EQ(int(Le(ico, at + 8, 4)), 2 * size); // colour rows and mask rows
-        EXPECT_EQ(Le(ico, at + 14, 2), 4u);
-        EXPECT_EQ(Le(ico, at + 16, 4), 0u); // uncompressed
-        EXPECT_EQ(Le(ico, at + 32, 4), 16u);
+        EXPECT_EQ(ReadLe(ico, at, 4), 40u);
+        EXPECT_EQ(int(ReadLe(ico, at + 4, 4)), size);
+        EXPECT_EQ(int(ReadLe(ico, at + 8, 4)), 2 * size); // colour rows and mask rows
+        EXPECT_EQ(ReadLe(ico, at + 14, 2), 4u);
+        EXPECT_EQ(ReadLe(ico, at + 16, 4), 0u); // uncompressed
+        EXPECT_EQ(ReadLe(ico, at + 32, 4), 16u);
         // A masked pixel must add nothing: colour index 0, and entry 0 is black.
-        EXPECT_EQ(Le(ico, at + 40, 4), 0u);
+        EXPECT_EQ(ReadLe(ico, at + 40, 4), 0u);
         const qsizetype pixels = at + 40 + 64, mask = pixels + xorStride * size;
         int masked = 0;
         for (int y = 0; y < size; ++y) {
@@ -170,13 +173,22 @@ TEST(AssetLookup, IconOffers16And32PixelsWithTransparentCornersAndAnOpaqueMiddle
         EXPECT_EQ(qAlpha(picture.pixel(s - 1, s - 1)), 0);
         EXPECT_EQ(qAlpha(picture.pixel(s / 2, s / 2)), 255);
     }
-    // The desktop menus show the same pictures as the window.
+}
+
+// The desktop menus show the same pictures as the window.
+TEST(AssetFiles, The16And32PixelPngsAreTheIconsPictures) {
+    const std::vector<QImage> pictures = assets::ReadIco(assets::IconFile());
+    ASSERT_EQ(pictures.size(), 2u);
     for (const QImage& picture : pictures) {
         const QString png = QString(TESSIMO_ASSETS_DIR "/icon/tessimo-%1.png").arg(picture.width());
         EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_ARGB32), picture) << picture.width();
     }
+}
+
+TEST(AssetLookup, ReadIcoTakesNothingButAWholeIcon) {
     EXPECT_TRUE(assets::ReadIco(assets::PortraitFile(1)).empty());
     EXPECT_TRUE(assets::ReadIco(assets::IconFile().left(200)).empty());
+    EXPECT_TRUE(assets::ReadIco({}).empty());
 }
 
 // Mean absolute difference per pixel and channel, 0..255.
@@ -224,32 +236,88 @@ QByteArray ReadAll(const QString& path) {
                                           : QByteArray("missing: " + path.toUtf8());
 }
 
-// The committed files are the generator's output: regenerate and compare. The
-// bitmaps and the icon byte for byte; the PNGs by their pixels, which do not
-// depend on the zlib at hand; the contact sheet has text in it, so only that
-// it is there.
-TEST(AssetGenerator, CommittedFilesAreWhatTheGeneratorDrawsAndTheProgramEmbedsThem) {
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    QProcess generator;
-    // Qt's plain drawing code, whatever this processor offers, as regenerate_assets runs it.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_NO_CPU_FEATURE", TESSIMO_PLAIN_CPU);
-    generator.setProcessEnvironment(env);
-    generator.start(TESSIMO_ASSET_GENERATOR, {out.path()});
-    ASSERT_TRUE(generator.waitForFinished(60000));
-    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+const QDir kCommitted(TESSIMO_ASSETS_DIR);
 
-    const QDir committed(TESSIMO_ASSETS_DIR);
-    int files = 0;
-    QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString made = it.next();
-        const QString name = QDir(out.path()).relativeFilePath(made);
+TEST(AssetFiles, TheProgramEmbedsTheCommittedFiles) {
+    for (int d = 0; d < 10; ++d) {
+        const QString n = QString::number(d);
+        EXPECT_TRUE(assets::PortraitFile(d) ==
+                    ReadAll(kCommitted.filePath("portraits/portrait-" + n + ".bmp")))
+            << d;
+        EXPECT_TRUE(assets::TileFile(d) == ReadAll(kCommitted.filePath("tiles/tile-" + n + ".bmp")))
+            << d;
+    }
+    EXPECT_TRUE(assets::IconFile() == ReadAll(kCommitted.filePath("icon/tessimo.ico")));
+}
+
+// The generator run once into a temporary folder, as regenerate_assets runs it:
+// Qt's plain drawing code, whatever this processor offers.
+class AssetGenerator : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        out_ = std::make_unique<QTemporaryDir>();
+        QProcess generator;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_NO_CPU_FEATURE", TESSIMO_PLAIN_CPU);
+        generator.setProcessEnvironment(env);
+        generator.start(TESSIMO_ASSET_GENERATOR, {out_->path()});
+        finished_ = generator.waitForFinished(60000) &&
+                    generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
+        errors_ = generator.readAllStandardError().toStdString();
+    }
+    static void TearDownTestSuite() { out_.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(finished_) << "the generator failed: " << errors_; }
+
+    // The files written, relative to the output folder, sorted.
+    static QStringList Written() {
+        QStringList names;
+        QDirIterator it(out_->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            names << QDir(out_->path()).relativeFilePath(it.next());
+        }
+        names.sort();
+        return names;
+    }
+    static QString Made(const QString& name) { return QDir(out_->path()).filePath(name); }
+
+    static inline std::unique_ptr<QTemporaryDir> out_;
+    static inline bool finished_ = false;
+    static inline std::string errors_;
+};
+
+TEST_F(AssetGenerator, WritesEveryFileThatIsCommitted) {
+    QStringList expected{"contact-sheet.png", "icon/tessimo.ico"};
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        expected << QString("icon/tessimo-%1.png").arg(size);
+    }
+    for (int d = 0; d < 10; ++d) {
+        expected << QString("portraits/portrait-%1.bmp").arg(d)
+                 << QString("tiles/tile-%1.bmp").arg(d);
+    }
+    expected.sort();
+    EXPECT_EQ(Written(), expected);
+    for (const QString& name : expected) {
+        EXPECT_TRUE(kCommitted.exists(name)) << name.toStdString();
+    }
+}
+
+// The bitmaps and the icon byte for byte; the PNGs by their pixels, which do
+// not depend on the zlib at hand; the contact sheet has text in it, so only
+// that it is there. Those bytes hold only for the Qt, processor family and
+// compiler recorded beside the files; elsewhere this is skipped.
+TEST_F(AssetGenerator, CommittedFilesAreWhatItDraws) {
+    const QByteArray recorded = ReadAll(kCommitted.filePath("drawn-with.txt"));
+    const QByteArray here = ReadAll(TESSIMO_ASSET_RECORD);
+    if (recorded != here) {
+        GTEST_SKIP() << "the committed files were drawn with\n"
+                     << recorded.toStdString() << "this build has\n"
+                     << here.toStdString();
+    }
+    for (const QString& name : Written()) {
         SCOPED_TRACE(name.toStdString());
-        ++files;
         if (name.endsWith(".png")) {
-            const QImage want(made), got(committed.filePath(name));
+            const QImage want(Made(name)), got(kCommitted.filePath(name));
             ASSERT_FALSE(want.isNull());
             ASSERT_FALSE(got.isNull());
             if (name != "contact-sheet.png") {
@@ -257,17 +325,9 @@ TEST(AssetGenerator, CommittedFilesAreWhatTheGeneratorDrawsAndTheProgramEmbedsTh
                           want.convertToFormat(QImage::Format_ARGB32));
             }
         } else {
-            EXPECT_TRUE(ReadAll(committed.filePath(name)) == ReadAll(made));
+            EXPECT_TRUE(ReadAll(kCommitted.filePath(name)) == ReadAll(Made(name)));
         }
     }
-    EXPECT_EQ(files, 10 + 10 + 1 + 6 + 1);
-    for (int d = 0; d < 10; ++d) {
-        const QString n = QString::number(d);
-        EXPECT_TRUE(assets::PortraitFile(d) ==
-                    ReadAll(committed.filePath("portraits/portrait-" + n + ".bmp")));
-        EXPECT_TRUE(assets::TileFile(d) == ReadAll(committed.filePath("tiles/tile-" + n + ".bmp")));
-    }
-    EXPECT_TRUE(assets::IconFile() == ReadAll(committed.filePath("icon/tessimo.ico")));
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "assets/bitmap_bytes.h"
+
 namespace tessimo::generator {
+
+using assets::Stride;
 
 namespace {
 
@@ -14,9 +18,6 @@ void U32(QByteArray& out, std::uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) {
         out.append(char((v >> shift) & 0xff));
     }
-}
-int Stride(int width, int bits) {
-    return ((width * bits + 31) / 32) * 4;
 }
 
 // BITMAPINFOHEADER; `rows` is the height as stored (an icon stores twice its height).
