@@ -3,25 +3,11 @@
 
 #include <vector>
 
+#include "forms.h"
 #include "play.h"
 
 using namespace tessimo;
 using namespace tessimo::testing;
-
-namespace {
-
-// The form with exactly these picture boxes visible.
-Form ShowingOnly(Form form, const std::vector<int>& visible) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        form.Picture(n).Visible = false;
-    }
-    for (int n : visible) {
-        form.Picture(n).Visible = true;
-    }
-    return form;
-}
-
-} // namespace
 
 // One click on Image5 in each entry state: only pictures and buttons change.
 TEST(Entry, ATileFillsTheLeftmostOpenSlot) {
@@ -42,7 +28,8 @@ TEST(Entry, ATileFillsTheLeftmostOpenSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Form form = Game(c.hidden, c.before);
-        Form expected = ShowingOnly(form, c.after);
+        Form expected = form;
+        ShowOnly(expected, c.after);
         expected.Command1.Enabled = c.ok;
         expected.Command2.Enabled = true;
         Image_Click(form, 5);
@@ -64,7 +51,9 @@ TEST(Entry, EveryTileShowsItsOwnDigitInEachSlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const Form form = Game(407, c.script);
-        EXPECT_EQ(form, ShowingOnly(form, c.pictures));
+        Form expected = form;
+        ShowOnly(expected, c.pictures);
+        EXPECT_EQ(form, expected);
         EXPECT_TRUE(form.Command1.Enabled);
         EXPECT_TRUE(form.Command2.Enabled);
     }
@@ -80,7 +69,7 @@ TEST(Entry, AFourthTileChangesNothing) {
 }
 
 // "&Neu" gives back the entry a new game leaves, with "&OK" as it was.
-TEST(Entry, NeuEmptiesTheSlotsAndKeepsOk) {
+TEST(Entry, NeuBlanksTheSlotsLeavingOkAsItWas) {
     struct Case {
         const char* entry;
         bool okAfter;
@@ -99,7 +88,8 @@ TEST(Entry, NeuEmptiesTheSlotsAndKeepsOk) {
 
 TEST(Entry, NeuAfterAWinOpensTheSlotsUnderTheNotice) {
     Form form = Game(407, "123O 407O");
-    Form expected = ShowingOnly(form, {31, 32, 33}); // the splash picture goes too
+    Form expected = form;
+    ShowOnly(expected, {31, 32, 33}); // the splash picture goes too
     Play(form, "8");
     EXPECT_TRUE(form.Command2.Enabled);
     Play(form, "N");

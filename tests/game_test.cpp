@@ -1,38 +1,18 @@
 // Whole games, from start-up to a win or a loss, and what comes after a win.
 #include <gtest/gtest.h>
 
+#include "forms.h"
 #include "play.h"
 
 using namespace tessimo;
 using namespace tessimo::testing;
-
-namespace {
-
-// The start-up form with the credit lines gone and the game over, as both
-// ends of a game leave it: only the splash picture and the title show.
-Form GameOver(const char* hidden, const char* guess, const char* message, const char* attempts) {
-    Form form;
-    form.Label4.Visible = form.Label5.Visible = false;
-    form.Label12.Caption = form.Label19.Caption = hidden;
-    form.Label13.Caption = guess;
-    form.Label8.Caption = message;
-    form.Label16.Caption = attempts;
-    return form;
-}
-
-} // namespace
 
 TEST(Game, FromStartUpToAWin) {
     Form form;
     NewGame(form, 407);
     Play(form, "500O 399O 4 0 7 O");
 
-    Form expected = GameOver("407", "407", "Ja, richtig!!!", "3");
-    expected.Label15.Visible = expected.Label16.Visible = expected.Label17.Visible = true;
-    for (auto& image : expected.Images) {
-        image.Enabled = true; // won before the tenth attempt
-    }
-    EXPECT_EQ(form, expected);
+    EXPECT_EQ(form, Ended(FreshGame(Form{}, "407"), true, 3, "407"));
 }
 
 TEST(Game, FromStartUpToALoss) {
@@ -45,9 +25,7 @@ TEST(Game, FromStartUpToALoss) {
     ASSERT_EQ(form.Label2.Caption, "10");
     Play(form, "0 0 5 O");
 
-    Form expected = GameOver("007", "005", "Vorbei...!!!", "10");
-    expected.Label18.Visible = expected.Label19.Visible = true;
-    EXPECT_EQ(form, expected) << "tiles and buttons disabled, the hidden number shown";
+    EXPECT_EQ(form, Ended(FreshGame(Form{}, "007"), false, 10, "005"));
 }
 
 TEST(Game, AfterAnEarlyWinGuessesGoOnAgainstTheSameNumber) {

@@ -18,7 +18,7 @@ std::size_t CodePoints(std::string_view text) {
 }
 } // namespace
 
-TEST(Hilfe, ShowsTheRulesInOneBoxAndNothingElse) {
+TEST(Hilfe, ShowsTheRulesInOneBoxOnly) {
     FakePlatform platform;
     Hilfe_Click(platform);
     EXPECT_EQ(platform.calls, std::vector<std::string>{"MsgBox"});

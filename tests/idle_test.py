@@ -15,7 +15,8 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import XSession
+from waiting import wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 SETTLE_S = 1.0       # this long without a switch counts as settled ...
 SETTLE_LIMIT_S = 25  # ... waited for at most this long on a busy machine
@@ -38,14 +39,15 @@ def switches(pid):
 
 def settle(pid):
     """Waits until the start-up's events are handled: no switch for SETTLE_S."""
-    deadline = time.monotonic() + SETTLE_LIMIT_S
-    last = switches(pid)
-    quiet_since = time.monotonic()
-    while time.monotonic() - quiet_since < SETTLE_S and time.monotonic() < deadline:
-        time.sleep(0.1)
-        now = switches(pid)
-        if now != last:
-            last, quiet_since = now, time.monotonic()
+    seen = {"counts": switches(pid), "since": time.monotonic()}
+
+    def quiet():
+        counts = switches(pid)
+        if counts != seen["counts"]:
+            seen.update(counts=counts, since=time.monotonic())
+        return time.monotonic() - seen["since"] >= SETTLE_S
+
+    wait_for(quiet, SETTLE_LIMIT_S)
 
 
 def main():

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms.h"
 #include "play.h"
 
 using namespace tessimo;
@@ -12,43 +13,13 @@ using namespace tessimo::testing;
 
 namespace {
 
-// Only these picture boxes visible.
-void ShowOnly(Form& form, const std::vector<int>& visible) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        form.Picture(n).Visible = false;
-    }
-    for (int n : visible) {
-        form.Picture(n).Visible = true;
-    }
-}
-
-// The end states of one judgement, each written from the state just before "&OK".
+// What a wrong guess on attempts 1 to 9 makes of the state just before "&OK".
 Form WrongInPlay(Form form, const char* hint, int attempt, const char* guess) {
     form.Label8.Caption = hint;
     form.Label2.Caption = std::to_string(attempt + 1);
     form.Label16.Caption = std::to_string(attempt);
     ShowOnly(form, {31, 32, 33});
     form.Command1.Enabled = form.Command2.Enabled = false;
-    form.Label13.Caption = guess;
-    return form;
-}
-
-Form Ended(Form form, bool won, int attempt, const char* guess) {
-    form.Label8.Caption = won ? "Ja, richtig!!!" : "Vorbei...!!!";
-    form.Label2.Caption = "1";
-    form.Label16.Caption = std::to_string(attempt);
-    ShowOnly(form, {1});
-    form.Label3.Visible = true;
-    if (won) {
-        form.Label15.Visible = form.Label16.Visible = form.Label17.Visible = true;
-    }
-    form.Label18.Visible = form.Label19.Visible = !won;
-    form.Command1.Enabled = form.Command2.Enabled = false;
-    if (attempt == 10) {
-        for (auto& image : form.Images) {
-            image.Enabled = false;
-        }
-    }
     form.Label13.Caption = guess;
     return form;
 }

@@ -59,7 +59,7 @@ TEST(StartUp, CaptionsOfTheHiddenAndNoticeLabels) {
     EXPECT_EQ(form.Label7.Caption, "Meldung :");
 }
 
-TEST(Legend, NinetyTwoCharactersWithTheDocumentedRuns) {
+TEST(Legend, NumeralsOneToZeroEachAfterItsRunOfSpaces) {
     const std::string legend = Form{}.Label6.Caption;
     ASSERT_EQ(legend.size(), 92u);
     std::string expected = "    1";
@@ -120,7 +120,7 @@ TEST(TextOfNumber, ShortestTextWholeNumbersPlain) {
     EXPECT_EQ(TextOfNumber(*NumberOfText("10") + 1), "11");
 }
 
-TEST(DigitTable, MatchesTheTableRowByRow) {
+TEST(DigitTable, PicturesAndTileOfEveryDigit) {
     // digit: its pictures in slots 1, 2, 3 and its tile
     struct Row { int digit, slot1, slot2, slot3, tile; };
     const Row rows[] = {{1, 1, 2, 3, 1},    {2, 4, 5, 6, 2},    {3, 7, 8, 9, 3},

@@ -6,81 +6,35 @@
 #include <functional>
 
 #include "fake_platform.h"
+#include "forms.h"
 #include "model/digits.h"
-#include "rules/procedures.h"
 #include "platform/system_random.h"
+#include "rules/procedures.h"
 
 using namespace tessimo;
-using tessimo::testing::FakePlatform;
+using namespace tessimo::testing;
 
 namespace {
 
-// Shows the digits of `entry` in the leftmost slots and blank boxes in the rest,
-// as the tiles leave them.
-void ShowEntry(Form& form, std::initializer_list<int> entry) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        form.Picture(n).Visible = false;
-    }
-    int slot = 1;
-    for (int digit : entry) {
-        form.Picture(DigitPicture(digit, slot++)).Visible = true;
-    }
-    for (; slot <= kSlots; ++slot) {
-        form.Picture(BlankBox(slot)).Visible = true;
-    }
-}
-
-Form InPlay(std::initializer_list<int> entry, const char* attempt = "4") {
-    Form form;
-    form.Label3.Visible = form.Label4.Visible = form.Label5.Visible = false;
-    for (auto& image : form.Images) {
-        image.Enabled = true;
-    }
-    form.Label12.Caption = form.Label19.Caption = "512";
+// A game hiding 512 in play on `attempt`, with `entry` in the slots and the
+// last guess 300 answered "größer!!!".
+Form InPlay(const std::vector<int>& entry, const char* attempt = "4") {
+    Form form = FreshGame(Form{}, "512");
     form.Label13.Caption = "300";
     form.Label16.Caption = "3";
     form.Label2.Caption = attempt;
     form.Label8.Caption = "größer!!!";
-    ShowEntry(form, entry);
-    form.Command2.Enabled = entry.size() > 0;
+    ShowOnly(form, EntryPictures(entry));
+    form.Command2.Enabled = !entry.empty();
     form.Command1.Enabled = entry.size() == 3;
     return form;
 }
 
-Form Ended(bool won) {
-    Form form = InPlay({});
-    ShowEntry(form, {});
-    form.Picture(31).Visible = form.Picture(32).Visible = form.Picture(33).Visible = false;
-    form.Picture(1).Visible = true;
-    form.Label3.Visible = true;
-    form.Label15.Visible = form.Label16.Visible = form.Label17.Visible = won;
-    form.Label18.Visible = form.Label19.Visible = !won;
-    form.Label8.Caption = won ? "Ja, richtig!!!" : "Vorbei...!!!";
-    form.Label2.Caption = "1";
-    form.Label16.Caption = won ? "6" : "10";
-    for (auto& image : form.Images) {
-        image.Enabled = won;
-    }
-    return form;
+Form Won() {
+    return Ended(InPlay({5, 1, 2}, "6"), true, 6, "512");
 }
-
-// The state every new game ends in, given the state before it.
-Form AfterNewGame(Form form, const std::string& hidden) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        form.Picture(n).Visible = n > 30;
-    }
-    for (Label* label : {&form.Label3, &form.Label4, &form.Label5, &form.Label15, &form.Label16,
-                         &form.Label17, &form.Label18, &form.Label19}) {
-        label->Visible = false;
-    }
-    form.Label12.Caption = form.Label19.Caption = hidden;
-    form.Label2.Caption = "1";
-    form.Label8.Caption = "Und...los!!!";
-    for (auto& image : form.Images) {
-        image.Enabled = true;
-    }
-    form.Command2.Enabled = false;
-    return form;
+Form Lost() {
+    return Ended(InPlay({5, 0, 9}, "10"), false, 10, "509");
 }
 
 struct StartingState {
@@ -95,11 +49,12 @@ const StartingState kStartingStates[] = {
     {"in play, two digits", [] { return InPlay({5, 0}); }},
     {"in play, three digits, OK enabled", [] { return InPlay({5, 0, 9}); }},
     {"in play at attempt 7", [] { return InPlay({2}, "7"); }},
-    {"won", [] { return Ended(true); }},
-    {"lost", [] { return Ended(false); }},
-    {"won, then a tile and Neu", [] {
-         Form form = Ended(true);
-         ShowEntry(form, {});
+    {"won", Won},
+    {"lost", Lost},
+    {"won, then a tile and Neu",
+     [] {
+         Form form = Won();
+         ShowOnly(form, EntryPictures({}));
          return form;
      }},
 };
@@ -110,7 +65,7 @@ TEST(NewGame, ReachesTheSameFreshGameFromEveryState) {
     for (const StartingState& start : kStartingStates) {
         SCOPED_TRACE(start.name);
         Form form = start.make();
-        const Form expected = AfterNewGame(form, "407");
+        const Form expected = FreshGame(form, "407");
         FakePlatform platform;
         platform.Next(407);
         Neu_Click(form, platform);
@@ -127,7 +82,7 @@ TEST(NewGame, LeavesOkAsItWas) {
     EXPECT_TRUE(full.Command1.Enabled) << "a full entry left unjudged keeps OK enabled";
     EXPECT_TRUE(full.Picture(31).Visible && full.Picture(32).Visible && full.Picture(33).Visible);
 
-    Form won = Ended(true);
+    Form won = Won();
     platform.Next(1);
     Neu_Click(won, platform);
     EXPECT_FALSE(won.Command1.Enabled);
@@ -168,30 +123,49 @@ TEST(NewGame, DrawsBecomeDigitsLeftToRight) {
     }
 }
 
-TEST(NewGame, TwoInARowDrawAgainAndEndAlike) {
+// Two new games in a row: the second reseeds from the clock and draws anew...
+TEST(NewGame, TheSecondInARowReseedsFromTheClock) {
     Form form;
     FakePlatform platform;
     platform.clock = 100.0f;
     platform.Next(111);
     Neu_Click(form, platform);
-    const Form first = form;
     platform.clock = 101.5f;
     platform.Next(222);
     Neu_Click(form, platform);
     EXPECT_EQ(platform.seeds, (std::vector<float>{100.0f, 101.5f}));
     EXPECT_EQ(platform.calls.size(), 10u);
-    EXPECT_EQ(form, AfterNewGame(first, "222"));
+    EXPECT_EQ(form.Label12.Caption, "222");
 }
 
-TEST(SystemRandom, StaysBelowOneAndRepeatsForASeed) {
+// ... and ends as a new game from the first one's fresh state does.
+TEST(NewGame, TheSecondInARowEndsAsTheFirst) {
+    Form form;
+    FakePlatform platform;
+    platform.Next(111);
+    Neu_Click(form, platform);
+    const Form first = form;
+    platform.Next(222);
+    Neu_Click(form, platform);
+    EXPECT_EQ(form, FreshGame(first, "222"));
+}
+
+TEST(SystemRandom, DrawsFromZeroToBelowOne) {
+    SystemRandom random;
+    random.Randomize(3600.5f);
+    for (int i = 0; i < 100000; ++i) {
+        const float r = random.Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+TEST(SystemRandom, RepeatsItsDrawsForTheSameSeed) {
     SystemRandom a, b;
     a.Randomize(3600.5f);
     b.Randomize(3600.5f);
-    for (int i = 0; i < 100000; ++i) {
-        const float r = a.Rnd();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
-        ASSERT_EQ(r, b.Rnd());
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(a.Rnd(), b.Rnd()) << "draw " << i;
     }
 }
 

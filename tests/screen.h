@@ -31,8 +31,8 @@ inline Controls FindControls(const QWidget& window) {
     for (int k = 1; k <= kImageCount; ++k) {
         find(c.images.at(static_cast<std::size_t>(k - 1)), QString("Image%1").arg(k));
     }
-    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
-        find(c.labels.at(i), QString("Label%1").arg(layout::kLabels[i].number));
+    for (const layout::LabelPlace& place : layout::kLabels) {
+        find(c.labels.at(layout::LabelIndex(place.number)), QString("Label%1").arg(place.number));
     }
     find(c.command1, "Command1");
     find(c.command2, "Command2");
@@ -56,9 +56,9 @@ inline Form ReadScreen(const QWidget& window, const Controls& c) {
         form.Image(k).Visible = c.Image(k)->isVisibleTo(&window);
         form.Image(k).Enabled = c.Image(k)->isEnabled();
     }
-    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
-        const QLabel& label = *c.labels.at(i);
-        form.*layout::kLabels[i].member = Label{caption(label.text()), label.isVisibleTo(&window)};
+    for (const layout::LabelPlace& place : layout::kLabels) {
+        const QLabel& label = *c.LabelWidget(place.number);
+        form.*place.member = Label{caption(label.text()), label.isVisibleTo(&window)};
     }
     for (const auto& [button, model] :
          {std::pair{c.command1, &form.Command1}, std::pair{c.command2, &form.Command2}}) {

@@ -17,27 +17,34 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from waiting import wait_for  # noqa: E402
 
 CLIENT_W, CLIENT_H = 329, 193
 SOCKET = "wayland-tessimo"
 
 
 def start_weston(runtime, scale):
-    weston = subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--idle-time=0",
-         f"--scale={scale}", "--no-config"],
-        env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
-        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    deadline = time.monotonic() + 30  # generous: a busy machine starts weston slowly
-    while time.monotonic() < deadline:
-        if os.path.exists(os.path.join(runtime, SOCKET)):
-            return weston
-        if weston.poll() is not None:
-            sys.exit("weston did not start: " + weston.stderr.read().decode(errors="replace"))
-        time.sleep(0.1)
-    weston.send_signal(signal.SIGTERM)
-    sys.exit("weston opened no socket")
+    """Weston on its own socket in runtime; its log goes to a file there, which
+    nobody has to drain, and is shown when it does not come up."""
+    log_path = os.path.join(runtime, "weston.log")
+    with open(log_path, "wb") as log:
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--idle-time=0",
+             f"--scale={scale}", "--no-config"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=log)
+    # Generous: a busy machine starts weston slowly.
+    up = wait_for(lambda: os.path.exists(os.path.join(runtime, SOCKET)) or weston.poll() is not None,
+                  timeout=30)
+    if up and weston.poll() is None:
+        return weston
+    if weston.poll() is None:
+        weston.send_signal(signal.SIGTERM)
+        weston.wait()
+    with open(log_path, errors="replace") as log:
+        sys.exit("weston did not start: " + log.read())
 
 
 def requests(log, name):

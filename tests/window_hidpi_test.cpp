@@ -13,8 +13,6 @@
 namespace tessimo::testing {
 namespace {
 
-
-
 constexpr int kRatio = 2;
 
 // Every pixel of the picture as a kRatio x kRatio block.
@@ -66,7 +64,7 @@ class WindowHiDpi : public WindowTest {
     }
 };
 
-TEST_F(WindowHiDpi, KeepsItsSizeInLogicalPixelsAndDoublesInDevicePixels) {
+TEST_F(WindowHiDpi, KeepsItsLogicalSizeOnTwiceTheDevicePixels) {
     const int bar = window.menuBar()->height();
     EXPECT_EQ(window.size(), QSize(329, bar + 193));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
@@ -89,7 +87,6 @@ TEST_F(WindowHiDpi, PortraitsAndTilesAreDoubledPixelForPixel) {
 // 2x2 blocks, as it would be if the window were drawn at 1x and enlarged.
 TEST_F(WindowHiDpi, TextIsDrawnAtTheDeviceResolution) {
     const QImage title = Cut(Client(), ToQRect(layout::LabelOf(3).rect));
-    ASSERT_EQ(layout::kLabels[0].number, 3);
     int splitBlocks = 0;
     for (int y = 0; y + 1 < title.height(); y += kRatio) {
         for (int x = 0; x + 1 < title.width(); x += kRatio) {

@@ -13,7 +13,6 @@
 namespace tessimo::testing {
 namespace {
 
-
 using WindowLayout = WindowTest;
 
 // A widget's rectangle in client-area pixels.
@@ -21,7 +20,7 @@ QRect InClient(const QWidget* w, const QWidget* client) {
     return QRect(w->mapTo(client, QPoint(0, 0)), w->size());
 }
 
-TEST_F(WindowLayout, WindowIsFixedWithCloseBoxOnlyAndTheClientAreaBelowTheMenuBar) {
+TEST_F(WindowLayout, WindowIsFixedInSizeWithACloseBoxOnly) {
     EXPECT_EQ(window.windowTitle(), "Tessimo Version 1.0");
     EXPECT_FALSE(window.windowIcon().isNull());
     const Qt::WindowFlags flags = window.windowFlags();
@@ -30,13 +29,17 @@ TEST_F(WindowLayout, WindowIsFixedWithCloseBoxOnlyAndTheClientAreaBelowTheMenuBa
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.size(), window.minimumSize());
+}
 
+TEST_F(WindowLayout, ClientAreaLiesBelowTheMenuBar) {
     const int bar = window.menuBar()->height();
     EXPECT_GT(bar, 10);
     EXPECT_EQ(window.menuBar()->geometry(), QRect(0, 0, 329, bar));
     EXPECT_EQ(c().surface->geometry(), QRect(0, bar, 329, 193));
     EXPECT_EQ(window.size(), QSize(329, bar + 193));
-    // Centred on its screen, to the pixel.
+}
+
+TEST_F(WindowLayout, WindowIsCentredOnItsScreenToThePixel) {
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
@@ -46,7 +49,7 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
     const QWidget* client = c().surface;
     struct Place {
         QWidget* widget;
-        QRect pixels; // as the table gives them
+        QRect pixels; // in client-area pixels
     };
     std::vector<Place> places = {
         {c().Picture(1), {4, 4, 105, 105}},        {c().Picture(2), {112, 4, 105, 105}},
@@ -64,8 +67,9 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
     for (int k = 1; k <= kImageCount; ++k) {
         places.push_back({c().Image(k), {4 + 32 * (k - 1), 116, 30, 30}});
     }
-    for (int n = 1; n <= kPictureCount; ++n) { // each box in its slot
-        places.push_back({c().Picture(n), ToQRect(layout::kSlots[(n > 30 ? n - 31 : (n - 1) % 3)])});
+    for (int n = 1; n <= kPictureCount; ++n) { // Picture1, 4, ..., 28 and 31 in slot 1, and so on
+        const int slot = n > 30 ? n - 30 : (n - 1) % 3 + 1;
+        places.push_back({c().Picture(n), {4 + 108 * (slot - 1), 4, 105, 105}});
     }
     for (const Place& p : places) {
         EXPECT_EQ(InClient(p.widget, client), p.pixels) << p.widget->objectName().toStdString();
@@ -163,13 +167,16 @@ TEST_F(WindowLayout, CreditsWrapAtSpacesOntoTwoLines) {
     }
 }
 
-TEST_F(WindowLayout, LabelsAreLeftAlignedWithoutBorderTheCounterOnLightGrey) {
+TEST_F(WindowLayout, LabelsAreLeftAlignedPlainTextWithoutBorder) {
     for (const auto& place : layout::kLabels) {
         const QLabel* label = c().LabelWidget(place.number);
-        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        EXPECT_EQ(label->frameWidth(), 0);
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << place.number;
+        EXPECT_EQ(label->frameWidth(), 0) << place.number;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << place.number;
     }
+}
+
+TEST_F(WindowLayout, TheCounterStandsOnLightGrey) {
     const QImage shot = c().surface->grab().toImage();
     EXPECT_EQ(shot.pixel(ToQRect(layout::LabelOf(2).rect).bottomRight()) & 0xFFFFFF, 0xC0C0C0u);
 }
@@ -222,7 +229,7 @@ TEST_F(WindowLayout, LinesRunAtTheirCoordinates) {
     }
 }
 
-TEST_F(WindowLayout, BoxesAndButtonsLieAboveLabelsTilesAndLines) {
+TEST_F(WindowLayout, BoxesAndButtonsLieAboveLabelsAndTiles) {
     const QObjectList order = c().surface->children();
     const auto index = [&](const QObject* o) { return order.indexOf(const_cast<QObject*>(o)); };
     int highestBelow = -1;
@@ -237,9 +244,11 @@ TEST_F(WindowLayout, BoxesAndButtonsLieAboveLabelsTilesAndLines) {
     }
     EXPECT_GT(index(c().command1), highestBelow);
     EXPECT_GT(index(c().command2), highestBelow);
+}
 
-    // After a win, a tile and "&Neu" bring the blank boxes back over the title
-    // and the win notice: only the gap between slots 2 and 3 shows them.
+// After a win, a tile and "&Neu" bring the blank boxes back over the title
+// and the win notice: only the gap between slots 2 and 3 shows them.
+TEST_F(WindowLayout, BlankBoxesCoverTheWinNoticeAfterATileAndNeu) {
     NewGame(12);
     Play("012O 5N");
     ASSERT_TRUE(window.Model().Label3.Visible && window.Model().Label17.Visible);

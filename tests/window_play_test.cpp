@@ -13,7 +13,7 @@ namespace {
 
 using WindowPlay = WindowTest;
 
-TEST_F(WindowPlay, StartsInTheSplashViewAndShowsIt) {
+TEST_F(WindowPlay, StartsInTheSplashView) {
     EXPECT_TRUE(window.Model() == Form{});
     ExpectScreenIsModel();
     EXPECT_TRUE(c().Picture(1)->isVisible());
@@ -28,6 +28,11 @@ struct GameCase {
     std::string script; // see WindowTest::Play
     const char* message;
 };
+
+// For failure messages: which game, not its bytes.
+void PrintTo(const GameCase& g, std::ostream* os) {
+    *os << g.name << " (hides " << g.hidden << ", plays \"" << g.script << "\")";
+}
 
 // The same clicks in the headless script's spelling: keys become clicks, a
 // double click two clicks.
@@ -127,7 +132,7 @@ TEST_F(WindowPlay, SpacePressesTheFocusedButton) {
     ExpectScreenIsModel();
 }
 
-TEST_F(WindowPlay, MenusHaveAccessKeysAndNoShortcuts) {
+TEST_F(WindowPlay, MenusHoldTheirItemsWithAccessKeys) {
     QMenu* spiel = c().spiel->menu();
     ASSERT_NE(spiel, nullptr);
     const QList<QAction*> items = spiel->actions();
@@ -140,10 +145,16 @@ TEST_F(WindowPlay, MenusHaveAccessKeysAndNoShortcuts) {
     EXPECT_EQ(c().spiel->text(), "&Spiel");
     EXPECT_EQ(c().hilfe->text(), "&Hilfe");
     EXPECT_EQ(c().hilfe->menu(), nullptr); // acts on the bar itself
+}
+
+TEST_F(WindowPlay, MenusHaveNoShortcuts) {
     for (QAction* a : {c().spiel, c().neu, c().ende, c().hilfe}) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
-    // "N&eu Starten" with the mouse starts a game as the keys do.
+}
+
+// "N&eu Starten" with the mouse starts a game as the keys do.
+TEST_F(WindowPlay, NeuStartenChosenWithTheMouseStartsAGame) {
     platform->Next(7);
     ChooseFromSpiel(c().neu);
     EXPECT_EQ(window.Model().Label12.Caption, "007");
@@ -167,12 +178,17 @@ TEST_F(WindowPlay, TabVisitsOkThePictureBoxesInOrderThenNeu) {
     }
     EXPECT_EQ(seen, (QStringList{"Command1", "Picture3", "Picture8", "Picture25", "Command2",
                                  "Command1"}));
-    // A picture box takes the focus but no key.
+}
+
+TEST_F(WindowPlay, AFocusedPictureBoxTakesNoKey) {
+    NewGame(407);
+    Play("931");
     c().Picture(8)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c().Picture(8));
     const Form before = window.Model();
     QTest::keyClick(c().Picture(8), Qt::Key_Space);
     QTest::keyClick(c().Picture(8), Qt::Key_Return);
-    EXPECT_TRUE(window.Model() == before);
+    EXPECT_TRUE(window.Model() == before) << Differences(window.Model(), before);
 }
 
 // Runs `open` and, once the help box is up, checks it and closes it with OK.

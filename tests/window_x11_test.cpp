@@ -1,5 +1,5 @@
-// The real window on a real X server: a private Xvfb started here on a free
-// display. Where it maps, its size hints, and what the slots and tiles show on
+// The real window on a real X server: the private Xvfb and session bus of
+// every desktop test (tests/xsession.py), one per test. Where it maps, its size hints, and what the slots and tiles show on
 // a screenshot, pixel for pixel; clicks and keys come from xdotool. Nothing
 // waits a fixed time: each step waits, within a generous limit, for what it
 // should bring about (a menu shown or gone, the expected pixels on screen).
@@ -32,22 +32,33 @@ constexpr int kPatienceMs = 30000;
 class X11Window : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"}) {
+        for (const char* tool : {"Xvfb", "dbus-daemon", "xdotool", "xwininfo", "xprop", "import"}) {
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
                 GTEST_SKIP() << tool << " is not installed (tools/setup installs it)";
             }
         }
-        ASSERT_TRUE(runtime_.isValid());
-        // -displayfd 1: Xvfb takes a free display and writes its number on stdout.
-        xvfb_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-                             QString("%1x%2x24").arg(kScreenW).arg(kScreenH)});
-        ASSERT_TRUE(xvfb_.waitForReadyRead(kPatienceMs)) << "Xvfb did not start";
-        const QString display = ":" + QString::fromLatin1(xvfb_.readLine()).trimmed();
+        ASSERT_TRUE(shots_.isValid());
+        // xsession.py prints the session's variables, an empty line, and keeps
+        // the servers until its stdin closes.
+        session_.start(TESSIMO_PYTHON,
+                       {TESSIMO_XSESSION, QString("%1x%2x24").arg(kScreenW).arg(kScreenH)});
         env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("DISPLAY", display);
-        env_.insert("QT_QPA_PLATFORM", "xcb");
-        env_.insert("XDG_RUNTIME_DIR", runtime_.path());
         env_.remove("WAYLAND_DISPLAY");
+        env_.insert("QT_QPA_PLATFORM", "xcb");
+        const QDeadlineTimer deadline(kPatienceMs);
+        for (;;) {
+            while (!session_.canReadLine()) {
+                ASSERT_TRUE(session_.waitForReadyRead(int(deadline.remainingTime())))
+                    << "no X session: " << session_.readAllStandardError().toStdString();
+            }
+            const QString line = QString::fromLocal8Bit(session_.readLine()).trimmed();
+            if (line.isEmpty()) {
+                break;
+            }
+            const qsizetype is = line.indexOf('=');
+            env_.insert(line.left(is), line.mid(is + 1));
+        }
+        ASSERT_TRUE(env_.contains("DISPLAY"));
     }
 
     void TearDown() override {
@@ -55,9 +66,12 @@ protected:
             game_.kill();
             game_.waitForFinished();
         }
-        if (xvfb_.state() != QProcess::NotRunning) {
-            xvfb_.terminate();
-            xvfb_.waitForFinished();
+        if (session_.state() != QProcess::NotRunning) {
+            session_.closeWriteChannel(); // the session stops its servers
+            if (!session_.waitForFinished(kPatienceMs)) {
+                session_.terminate();
+                session_.waitForFinished();
+            }
         }
     }
 
@@ -127,7 +141,7 @@ protected:
     }
 
     QImage ScreenshotOnce(const char* name) {
-        const QString file = QDir(runtime_.path()).filePath(QString(name) + ".png");
+        const QString file = QDir(shots_.path()).filePath(QString(name) + ".png");
         Run("import", {"-window", "root", file});
         if (const QString keep = qEnvironmentVariable("TESSIMO_SHOT_DIR"); !keep.isEmpty()) {
             QFile::copy(file, QDir(keep).filePath(QString("shot-%1.png").arg(name)));
@@ -199,8 +213,8 @@ protected:
         EXPECT_EQ(game_.exitCode(), 0);
     }
 
-    QTemporaryDir runtime_;
-    QProcess xvfb_, game_;
+    QTemporaryDir shots_;
+    QProcess session_, game_;
     QProcessEnvironment env_;
     QString id_;
     QString class_;
@@ -223,7 +237,10 @@ TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     };
     EXPECT_EQ(size("minimum"), window_.size()) << hints.toStdString();
     EXPECT_EQ(size("maximum"), window_.size()) << hints.toStdString();
+}
 
+TEST_F(X11Window, OffersNeitherMinimiseNorMaximise) {
+    Start(TESSIMO_GAME);
     // Motif hints: the window manager offers neither minimise (8) nor maximise (16).
     const QString motif = Run("xprop", {"-id", id_, "_MOTIF_WM_HINTS"});
     const auto m = QRegularExpression("= 0x(\\w+), 0x(\\w+), 0x(\\w+)").match(motif);
@@ -231,8 +248,12 @@ TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     EXPECT_EQ(m.captured(2).toUInt(nullptr, 16) & (8u | 16u), 0u) << motif.toStdString();
     // Decorations: no minimise (32) and no maximise (64) box.
     EXPECT_EQ(m.captured(3).toUInt(nullptr, 16) & (32u | 64u), 0u) << motif.toStdString();
+}
 
-    // The client area is the window's bottom 193 rows: the edge lines are there.
+// The client area is the window's bottom 193 rows: the edge lines are there,
+// around the splash picture and the tiles.
+TEST_F(X11Window, ShowsTheSplashViewInsideItsEdgeLines) {
+    Start(TESSIMO_GAME);
     const QImage shot = Screenshot("splash", {1});
     const QRgb ink = shot.pixel(At({0, 0}));
     EXPECT_LT(qGray(ink), 64);
@@ -241,7 +262,10 @@ TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     }
     ExpectSlot(shot, 1, 1); // the splash picture
     ExpectTiles(shot);
+}
 
+TEST_F(X11Window, BeendenEndsWithStatus0) {
+    Start(TESSIMO_GAME);
     ChooseFromSpiel("b"); // "&Beenden"
     ExpectEndsWithStatus0();
 }
@@ -262,15 +286,20 @@ TEST_F(X11Window, TilesFillTheSlotsWithTheirPortraits) {
     ExpectEndsWithStatus0();
 }
 
-TEST_F(X11Window, WinAndLossEndInTheSplashPicture) {
+TEST_F(X11Window, AWinEndsInTheSplashPicture) {
     Start(TESSIMO_SCRIPTED_GAME, {"407"});
     ChooseFromSpiel("e");
     for (int digit : {4, 0, 7}) {
         ClickTile(digit);
     }
     ClickOk();
-    ExpectSlot(Screenshot("win", {1}), 1, 1);
+    const QImage won = Screenshot("win", {1});
+    ExpectSlot(won, 1, 1);
+    ExpectTiles(won);
+}
 
+TEST_F(X11Window, ALossEndsInTheSplashPicture) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
     ChooseFromSpiel("e");
     for (int attempt = 0; attempt < 10; ++attempt) {
         for (int i = 0; i < 3; ++i) {
@@ -281,8 +310,6 @@ TEST_F(X11Window, WinAndLossEndInTheSplashPicture) {
     const QImage lost = Screenshot("loss", {1});
     ExpectSlot(lost, 1, 1);
     ExpectTiles(lost);
-    ChooseFromSpiel("b");
-    ExpectEndsWithStatus0();
 }
 
 } // namespace
