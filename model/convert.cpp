@@ -29,9 +29,9 @@ std::string TextOfNumber(double value) {
     // 1e308 written out in full needs 309 digits; fixed keeps whole numbers plain.
     std::array<char, 400> buf{};
     const bool whole = std::isfinite(value) && value == std::trunc(value);
-    auto [end, ec] = whole ? std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                           std::chars_format::fixed)
-                           : std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    auto [end, ec] =
+        whole ? std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed)
+              : std::to_chars(buf.data(), buf.data() + buf.size(), value);
     (void)ec;
     std::string text(buf.data(), end);
     return text == "-0" ? "0" : text;

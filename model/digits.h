@@ -11,14 +11,22 @@ namespace tessimo {
 inline constexpr int kSlots = 3;
 
 // Lookup 1: the box among Picture1..Picture30 that shows digit (0..9) in slot (1..3).
-constexpr int DigitPicture(int digit, int slot) { return 3 * ((digit + 9) % 10) + slot; }
+constexpr int DigitPicture(int digit, int slot) {
+    return 3 * ((digit + 9) % 10) + slot;
+}
 
 // Lookup 2: the blank box of a slot (1..3): Picture31, Picture32 or Picture33.
-constexpr int BlankBox(int slot) { return 30 + slot; }
+constexpr int BlankBox(int slot) {
+    return 30 + slot;
+}
 
 // Lookup 3: the digit a tile (1..10) enters, and the tile of a digit (0..9).
-constexpr int TileDigit(int tile) { return tile % 10; }
-constexpr int DigitTile(int digit) { return digit == 0 ? 10 : digit; }
+constexpr int TileDigit(int tile) {
+    return tile % 10;
+}
+constexpr int DigitTile(int digit) {
+    return digit == 0 ? 10 : digit;
+}
 
 struct SlotDigit {
     int slot;

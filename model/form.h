@@ -76,11 +76,11 @@ struct Form {
     Label Label5{kCreditCollaborator};
     Label Label6{kLegend};
     Label Label7{"Meldung :"};
-    Label Label8{""};                  // message line
-    Label Label12{"Label12", false};   // hidden number
-    Label Label13{"Label13", false};   // last guess text
-    Label Label15{"Du hast", false};   // win notice ...
-    Label Label16{"0", false};         // ... attempts used ...
+    Label Label8{""};                // message line
+    Label Label12{"Label12", false}; // hidden number
+    Label Label13{"Label13", false}; // last guess text
+    Label Label15{"Du hast", false}; // win notice ...
+    Label Label16{"0", false};       // ... attempts used ...
     Label Label17{"Versuch(e) gebraucht.", false};
     Label Label18{"Die Zahl war :", false}; // loss notice ...
     Label Label19{"", false};               // ... the hidden number
@@ -106,11 +106,13 @@ struct Form {
     ImageControl& Image(int k) { return Images.at(index(k, kImageCount)); }
     const ImageControl& Image(int k) const { return Images.at(index(k, kImageCount)); }
     LineControl& Line(int n) { return Lines.at(static_cast<std::size_t>(n - kFirstLine)); }
-    const LineControl& Line(int n) const { return Lines.at(static_cast<std::size_t>(n - kFirstLine)); }
+    const LineControl& Line(int n) const {
+        return Lines.at(static_cast<std::size_t>(n - kFirstLine));
+    }
 
     bool operator==(const Form&) const = default;
 
-private:
+  private:
     static std::size_t index(int n, int count) {
         assert(n >= 1 && n <= count);
         (void)count;

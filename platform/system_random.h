@@ -8,7 +8,7 @@
 namespace tessimo {
 
 class SystemRandom {
-public:
+  public:
     // Local time of day in seconds since midnight, with its fraction.
     static float Timer();
     // The seed's bit pattern becomes the generator's state: equal readings give equal draws.
@@ -16,7 +16,7 @@ public:
     // A multiple of 2^-24 in [0, 1): 24 random bits, exact in a float, never 1.0.
     float Rnd();
 
-private:
+  private:
     std::mt19937 engine_{5489u};
 };
 

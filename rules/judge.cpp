@@ -30,7 +30,7 @@ void Command1_Click(Form& form) {
 
     // 2. Count it: the counter names the next attempt ("10" becomes "11").
     // The counter always holds a whole number; should it ever hold none, it
-    // reads as 0 (like Val), so counting gives "1" rather than a failure.
+    // reads as 0, so counting gives "1" rather than a failure.
     const double attempt = NumberOfText(form.Label2.Caption).value_or(0.0);
     form.Label2.Caption = TextOfNumber(attempt + 1);
 

@@ -7,7 +7,7 @@
 namespace tessimo {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // The time of day in seconds since midnight.

@@ -1,7 +1,6 @@
 // "&OK": counting, reading the slots back, the three answers and the end of a game.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,32 +34,32 @@ std::string WrongGuesses(int n) {
 
 } // namespace
 
+// The attempt judged is the one after the earlier wrong guesses; the hidden number is 407.
 TEST(Judge, EndStateByOutcome) {
+    enum Outcome { Smaller, Larger, Won, Lost };
     struct Case {
         const char* name;
-        std::string earlier; // guesses before the one judged, after a new game with 407
+        int earlier; // wrong guesses before the one judged
         const char* entry;
-        std::function<Form(const Form&)> expected;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"wrong first, smaller", "", "500",
-         [](const Form& f) { return WrongInPlay(f, "kleiner!!!", 1, "500"); }},
-        {"wrong fourth, larger", WrongGuesses(3), "399",
-         [](const Form& f) { return WrongInPlay(f, "größer!!!", 4, "399"); }},
-        {"wrong ninth: the game goes on", WrongGuesses(8), "408",
-         [](const Form& f) { return WrongInPlay(f, "kleiner!!!", 9, "408"); }},
-        {"wrong tenth", WrongGuesses(9), "406",
-         [](const Form& f) { return Ended(f, false, 10, "406"); }},
-        {"right first", "", "407", [](const Form& f) { return Ended(f, true, 1, "407"); }},
-        {"right seventh", WrongGuesses(6), "407",
-         [](const Form& f) { return Ended(f, true, 7, "407"); }},
-        {"right tenth", WrongGuesses(9), "407",
-         [](const Form& f) { return Ended(f, true, 10, "407"); }},
+        {"wrong first, smaller", 0, "500", Smaller},
+        {"wrong fourth, larger", 3, "399", Larger},
+        {"wrong ninth: the game goes on", 8, "408", Smaller},
+        {"wrong tenth", 9, "406", Lost},
+        {"right first", 0, "407", Won},
+        {"right seventh", 6, "407", Won},
+        {"right tenth", 9, "407", Won},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Form form = Game(407, c.earlier + c.entry);
-        const Form expected = c.expected(form);
+        Form form = Game(407, WrongGuesses(c.earlier) + c.entry);
+        const int attempt = c.earlier + 1;
+        const Form expected =
+            c.outcome == Smaller  ? WrongInPlay(form, "kleiner!!!", attempt, c.entry)
+            : c.outcome == Larger ? WrongInPlay(form, "größer!!!", attempt, c.entry)
+                                  : Ended(form, c.outcome == Won, attempt, c.entry);
         Command1_Click(form);
         EXPECT_EQ(form, expected);
     }

@@ -103,8 +103,8 @@ TEST(NumberOfText, ReadsWholeDecimalTexts) {
 }
 
 TEST(NumberOfText, GivesNoValueForATextThatIsNoNumber) {
-    for (const char* text : {"", " ", "abc", "1x", " 1", "1 ", "Label12", "1e999", "nan", "inf",
-                             "--1", "+"}) {
+    for (const char* text :
+         {"", " ", "abc", "1x", " 1", "1 ", "Label12", "1e999", "nan", "inf", "--1", "+"}) {
         EXPECT_FALSE(NumberOfText(text).has_value()) << '"' << text << '"';
     }
 }
@@ -122,7 +122,9 @@ TEST(TextOfNumber, ShortestTextWholeNumbersPlain) {
 
 TEST(DigitTable, PicturesAndTileOfEveryDigit) {
     // digit: its pictures in slots 1, 2, 3 and its tile
-    struct Row { int digit, slot1, slot2, slot3, tile; };
+    struct Row {
+        int digit, slot1, slot2, slot3, tile;
+    };
     const Row rows[] = {{1, 1, 2, 3, 1},    {2, 4, 5, 6, 2},    {3, 7, 8, 9, 3},
                         {4, 10, 11, 12, 4}, {5, 13, 14, 15, 5}, {6, 16, 17, 18, 6},
                         {7, 19, 20, 21, 7}, {8, 22, 23, 24, 8}, {9, 25, 26, 27, 9},

@@ -46,8 +46,14 @@ const StartingState kStartingStates[] = {
     {"splash view", [] { return Form{}; }},
     {"in play, empty entry", [] { return InPlay({}); }},
     {"in play, one digit", [] { return InPlay({5}); }},
-    {"in play, two digits", [] { return InPlay({5, 0}); }},
-    {"in play, three digits, OK enabled", [] { return InPlay({5, 0, 9}); }},
+    {"in play, two digits",
+     [] {
+         return InPlay({5, 0});
+     }},
+    {"in play, three digits, OK enabled",
+     [] {
+         return InPlay({5, 0, 9});
+     }},
     {"in play at attempt 7", [] { return InPlay({2}, "7"); }},
     {"won", Won},
     {"lost", Lost},
@@ -94,14 +100,18 @@ TEST(NewGame, ReadsTheClockOnceReseedsOnceDrawsThree) {
     platform.clock = 45296.25f;
     platform.Next(123);
     Neu_Click(form, platform);
-    EXPECT_EQ(platform.calls, (std::vector<std::string>{"Timer", "Randomize", "Rnd", "Rnd", "Rnd"}));
+    EXPECT_EQ(platform.calls,
+              (std::vector<std::string>{"Timer", "Randomize", "Rnd", "Rnd", "Rnd"}));
     EXPECT_EQ(platform.seeds, std::vector<float>{45296.25f});
     EXPECT_EQ(form.Label12.Caption, "123");
 }
 
 TEST(NewGame, DrawsBecomeDigitsLeftToRight) {
     const float below1 = std::nextafter(1.0f, 0.0f);
-    struct Case { std::array<float, 3> draws; const char* hidden; };
+    struct Case {
+        std::array<float, 3> draws;
+        const char* hidden;
+    };
     const Case cases[] = {
         {{0.0f, 0.0f, 0.75f}, "007"},
         {{0.0f, 0.0f, 0.0f}, "000"},

@@ -18,6 +18,10 @@ int Uniform(std::mt19937& rng, int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
 }
 
+template <class T, std::size_t N> const T& OneOf(const std::array<T, N>& items, std::mt19937& rng) {
+    return items[static_cast<std::size_t>(Uniform(rng, 0, static_cast<int>(N) - 1))];
+}
+
 std::string Name(const QObject* o) {
     return o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
 }
@@ -81,7 +85,8 @@ const std::array<Kind, 8> kKinds{{
      }},
     {10,
      [](GameWindow& w, std::mt19937& rng) {
-         return ClickWidget(w, Uniform(rng, 0, 1) ? *testing::FindControls(w).command1 : *testing::FindControls(w).command2);
+         const Controls c = testing::FindControls(w);
+         return ClickWidget(w, Uniform(rng, 0, 1) ? *c.command1 : *c.command2);
      }},
     {12,
      [](GameWindow& w, std::mt19937& rng) { // access keys; E and B choose in an open "&Spiel"
@@ -93,8 +98,7 @@ const std::array<Kind, 8> kKinds{{
               {Qt::Key_E, "E"},
               {Qt::Key_B, "B"},
               {Qt::Key_Escape, "Escape"}}};
-         const auto& [key, name] =
-             keys[static_cast<std::size_t>(Uniform(rng, 0, static_cast<int>(keys.size()) - 1))];
+         const auto& [key, name] = OneOf(keys, rng);
          const bool alt = name[0] == 'A';
          if (key == Qt::Key_B && Uniform(rng, 0, 19) != 0)
              return std::string("(no B this time)");
@@ -108,14 +112,13 @@ const std::array<Kind, 8> kKinds{{
               {Qt::Key_Space, "Space"},
               {Qt::Key_Return, "Enter"},
               {Qt::Key_Enter, "keypad Enter"}}};
-         const auto& [key, name] =
-             keys[static_cast<std::size_t>(Uniform(rng, 0, static_cast<int>(keys.size()) - 1))];
+         const auto& [key, name] = OneOf(keys, rng);
          return Key(w, key, Qt::NoModifier, name);
      }},
     {2,
      [](GameWindow& w, std::mt19937& rng) { // menu commands as the menus trigger them
-         QAction* actions[] = {testing::FindControls(w).neu, testing::FindControls(w).hilfe, testing::FindControls(w).spiel};
-         QAction* a = actions[Uniform(rng, 0, 2)];
+         const Controls c = testing::FindControls(w);
+         QAction* a = OneOf(std::array{c.neu, c.hilfe, c.spiel}, rng);
          a->trigger();
          return "trigger " + Name(a);
      }},

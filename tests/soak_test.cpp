@@ -156,7 +156,9 @@ TEST(Soak, RandomInputsKeepTheModelAndTheScreenInStep) {
         won += message == "Ja, richtig!!!" && message != before;
         lost += message == "Vorbei...!!!" && message != before;
 
-        std::string fault = Broken(window->Model(), testing::ReadScreen(*window, testing::FindControls(*window)), started, judged);
+        std::string fault =
+            Broken(window->Model(), testing::ReadScreen(*window, testing::FindControls(*window)),
+                   started, judged);
         if (fault.empty() && QApplication::activeModalWidget())
             fault = "the help box stayed open";
         if (!fault.empty()) {

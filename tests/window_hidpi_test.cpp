@@ -57,7 +57,7 @@ class WindowHiDpi : public WindowTest {
     void ExpectTiles(const QImage& client) {
         for (int k = 1; k <= kImageCount; ++k) {
             EXPECT_EQ(PixelMismatch(Cut(client, ToQRect(layout::TilePlace(k))),
-                               Replicated(assets::Tile(TileDigit(k)))),
+                                    Replicated(assets::Tile(TileDigit(k)))),
                       "")
                 << "tile " << k;
         }
@@ -114,7 +114,7 @@ TEST_F(WindowHiDpi, IconAtTwiceTheDensityIsSharp) {
         const QPixmap seen = icon.pixmap(QSize(logical, logical), kRatio);
         EXPECT_EQ(seen.devicePixelRatio(), kRatio) << logical;
         EXPECT_EQ(PixelMismatch(seen.toImage().convertToFormat(QImage::Format_RGB32),
-                           expected.convertToFormat(QImage::Format_RGB32)),
+                                expected.convertToFormat(QImage::Format_RGB32)),
                   "")
             << logical << "x" << logical;
     }

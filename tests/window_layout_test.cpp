@@ -6,8 +6,8 @@
 #include <QTextLayout>
 
 #include "assets/pictures.h"
-#include "window/fonts.h"
 #include "model/layout.h"
+#include "window/fonts.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {

@@ -1,6 +1,6 @@
 // The real window on a real X server: the private Xvfb and session bus of
-// every desktop test (tests/xsession.py), one per test. Where it maps, its size hints, and what the slots and tiles show on
-// a screenshot, pixel for pixel; clicks and keys come from xdotool. Nothing
+// every desktop test (tests/xsession.py), one per test. Where it maps, its size hints, and what the
+// slots and tiles show on a screenshot, pixel for pixel; clicks and keys come from xdotool. Nothing
 // waits a fixed time: each step waits, within a generous limit, for what it
 // should bring about (a menu shown or gone, the expected pixels on screen).
 #include <QDeadlineTimer>
@@ -19,8 +19,8 @@
 #include "assets/pictures.h"
 #include "model/digits.h"
 #include "model/form.h"
-#include "pixel_diff.h"
 #include "model/layout.h"
+#include "pixel_diff.h"
 #include "window/widgets.h"
 
 namespace {
@@ -30,7 +30,7 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int kPatienceMs = 30000;
 
 class X11Window : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* tool : {"Xvfb", "dbus-daemon", "xdotool", "xwininfo", "xprop", "import"}) {
             if (QStandardPaths::findExecutable(tool).isEmpty()) {
