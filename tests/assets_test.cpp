@@ -88,7 +88,7 @@ TEST(AssetLookup, DigitsOutOfRangeHaveNoPicture) {
 
 // Qt's reader must keep the palette and every index, or the slots would show
 // other colours than the files hold.
-TEST(AssetLookup, PortraitsAndTilesDecodeToIndexed8WithTheFilesPaletteAndIndices) {
+TEST(AssetLookup, DecodingKeepsThePaletteAndEveryIndex) {
     for (int d = 0; d < 10; ++d) {
         SCOPED_TRACE(d);
         for (const auto& [image, file] : {std::pair{assets::Portrait(d), assets::PortraitFile(d)},
@@ -159,7 +159,7 @@ TEST(AssetFiles, IconHolds32And16PixelPicturesOf16ColoursWithAMask) {
     }
 }
 
-TEST(AssetLookup, IconOffers16And32PixelsWithTransparentCornersAndAnOpaqueMiddle) {
+TEST(AssetLookup, IconOffers16And32PixelsWithClearCorners) {
     const QIcon icon = assets::Icon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
@@ -208,7 +208,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 // and pixel: a different colour over most of the tile (background, hat, clothes),
 // which a player sees at a glance. A tile moved by one pixel against itself, the
 // nearest thing to a copy, scores 12 to 23, below 30.
-TEST(AssetPictures, TheTenPortraitsAndTheTenTilesArePairwiseClearlyDifferent) {
+TEST(AssetPictures, PortraitsAndTilesArePairwiseClearlyDifferent) {
     for (int a = 0; a < 10; ++a) {
         for (int b = a + 1; b < 10; ++b) {
             SCOPED_TRACE(::testing::Message() << a << " and " << b);
