@@ -2,8 +2,8 @@
 // without a modal box to wait for.
 #pragma once
 
-#include "rules/platform.h"
 #include "platform/system_random.h"
+#include "rules/platform.h"
 
 namespace tessimo {
 

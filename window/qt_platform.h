@@ -4,13 +4,13 @@
 
 #include <QWidget>
 
-#include "rules/platform.h"
 #include "platform/system_random.h"
+#include "rules/platform.h"
 
 namespace tessimo {
 
 class QtPlatform : public Platform {
-public:
+  public:
     explicit QtPlatform(QWidget& window) : window_(window) {}
 
     float Timer() override { return SystemRandom::Timer(); }
@@ -21,7 +21,7 @@ public:
     // Closes the window: the last window gone, the program ends with status 0.
     void Unload() override;
 
-private:
+  private:
     QWidget& window_;
     SystemRandom random_;
 };
