@@ -23,10 +23,10 @@ fi
 echo "$deb"
 
 step "lintian --pedantic"
-# Fails on any error or warning; info and pedantic tags are shown, and none
-# is expected.
+# Fails on any error or warning; info, pedantic and experimental tags are
+# shown, and none is expected.
 status=0
-lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
 echo "lintian: no errors, no warnings"
