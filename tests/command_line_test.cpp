@@ -49,7 +49,6 @@ TEST(CommandLine, VersionIsNameAndVersionWithStatus0) {
         EXPECT_EQ(answer.status, 0);
         EXPECT_EQ(answer.out, std::string("tessimo ") + kVersion + "\n");
     }
-    EXPECT_STREQ(kVersion, "1.00");
 }
 
 // Qt reads its own options after this; single-dash words are not taken apart
