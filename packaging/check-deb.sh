@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the .deb with cpack and checks it the way a user's system would see it:
-# control fields and dependencies, the files it holds, the desktop entry and
-# metainfo validators, and that the game unpacked from it starts under Xvfb
-# and under Wayland.
-# Usage: check-deb.sh CPACK CPACK_CONFIG WORK_DIR "ICON_SIZES"
+# Builds the .deb as it is shipped (build-deb.sh) and checks it the way a
+# distribution and a user's system see it: lintian, the hardening of the
+# binary, control fields and dependencies, the files it holds, the desktop
+# entry and metainfo validators, and that the game unpacked from it answers
+# --version without a display and starts under Xvfb and under Wayland.
+# Usage: check-deb.sh WORK_DIR VERSION APP_ID "ICON_SIZES"
 set -euo pipefail
-cpack=$1 config=$2 work=$3 icon_sizes=$4
-id=org.example.Tessimo
+work=$1 version=$2 id=$3 icon_sizes=$4
+here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo; echo "== $*"; }
@@ -14,16 +15,21 @@ step() { echo; echo "== $*"; }
 rm -rf "$work"
 mkdir -p "$work"
 
-step "cpack"
-if ! "$cpack" --config "$config" -B "$work/out" </dev/null >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  fail "cpack did not build the package"
+step "build-deb.sh"
+if ! deb=$("$here/build-deb.sh" "$work/build" 2>"$work/build.log" </dev/null); then
+  cat "$work/build.log"
+  fail "build-deb.sh did not build the package"
 fi
-shopt -s nullglob
-debs=("$work"/out/tessimo_*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "expected one tessimo_*.deb in $work/out, found ${#debs[@]}"
-deb=${debs[0]}
 echo "$deb"
+
+step "lintian --pedantic"
+# Fails on any error or warning; info, pedantic and experimental tags are
+# shown, and none is expected.
+status=0
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
+echo "lintian: no errors, no warnings"
 
 step "dpkg-deb --info"
 dpkg-deb --info "$deb"
@@ -33,22 +39,34 @@ want_field() { # name expected
   [ "$got" = "$2" ] || fail "$1 is '$got', expected '$2'"
 }
 want_field Package tessimo
-want_field Version 1.00
+want_field Version "$version"
 want_field Section games
+want_field Priority optional
 want_field Maintainer "Team Tessimo <team@tessimo.example.org>"
-# Package names of Depends, without version constraints or alternatives.
-depends=$(dpkg-deb --field "$deb" Depends | tr ',|' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g')
-# Loaded at run time, so no linker reference names them: the font and the
-# X11 and Wayland platform plugins.
-for pkg in fonts-liberation2 qt6-qpa-plugins qt6-wayland; do
+want_field Recommends qt6-wayland
+# Package names of a relation field, without version constraints or alternatives.
+names() { dpkg-deb --field "$deb" "$1" | tr ',|' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g'; }
+depends=$(names Depends)
+# Loaded at run time, so no linker reference names them: the font and the X11
+# platform plugin. Wayland's plugin is recommended, not required.
+for pkg in fonts-liberation2 qt6-qpa-plugins; do
   grep -qx -- "$pkg" <<<"$depends" || fail "Depends lacks $pkg"
 done
+! grep -qx qt6-wayland <<<"$depends" || fail "qt6-wayland is in Depends, not only in Recommends"
 
 step "dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$work/contents"
+# Installed-Size as dpkg-gencontrol counts: whole KiB per file, 1 per
+# directory, DEBIAN included.
+size=$(awk '$1 ~ /^d/ { k += 1; next } { k += int(($3 + 1023) / 1024) } END { print k + 1 }' \
+  "$work/contents")
+want_field Installed-Size "$size"
 files=$(awk '{ print $6 }' "$work/contents")
-grep -q '^-rwxr-xr-x .* \./usr/bin/tessimo$' "$work/contents" || fail "no executable ./usr/bin/tessimo"
-want_paths=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml")
+grep -q '^-rwxr-xr-x .* \./usr/games/tessimo$' "$work/contents" || fail "no executable ./usr/games/tessimo"
+! grep -qx './usr/bin/tessimo' <<<"$files" || fail "the binary is in /usr/bin, not in /usr/games"
+want_paths=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+  ./usr/share/man/man6/tessimo.6.gz ./usr/share/doc/tessimo/copyright
+  ./usr/share/doc/tessimo/changelog.gz)
 for size in $icon_sizes; do
   want_paths+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -58,11 +76,36 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root"
+game=$root/usr/games/tessimo
+doc=$root/usr/share/doc/tessimo
+
+step "hardening-check"
+# What dpkg-buildflags gives on Debian 12: PIE, stack protector, FORTIFY,
+# RELRO and BIND_NOW. Control-flow protection (-fcf-protection) it does not
+# add, so that one is not asked for.
+hardening-check --nocfprotection "$game"
+
+step "documents"
+# Compressed with gzip -9n: best compression, neither name nor time stamp.
+for gz in "$doc/changelog.gz" "$root/usr/share/man/man6/tessimo.6.gz"; do
+  kind=$(file -b "$gz")
+  echo "$(basename "$gz"): $kind"
+  grep -q 'max compression' <<<"$kind" || fail "$gz is not compressed with -9"
+  ! grep -qE 'was "|last modified' <<<"$kind" || fail "$gz keeps a name or time stamp"
+done
+newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not $version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+  fail "the copyright file is not machine-readable (DEP-5)"
+# The manual page renders without a complaint from groff.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/tessimo.6.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "tessimo.6: $warnings"
+echo "tessimo.6: renders without warnings"
 
 step "linked libraries are in Depends"
 # Every library the binary links (the Qt ones among them) must come from a
 # package the .deb depends on.
-dynamic=$(readelf -d "$root/usr/bin/tessimo")
+dynamic=$(readelf -d "$game")
 # A search path (even an empty one, which means the current folder) has no
 # place in a binary that only uses system libraries.
 ! grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" || fail "the installed binary carries a library search path"
@@ -83,7 +126,7 @@ step "desktop-file-validate"
 desktop-file-validate "$desktop"
 echo "$id.desktop: valid"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = tessimo ] || fail "Exec is '$(entry Exec)', expected 'tessimo'"
+[ "$(entry Exec)" = /usr/games/tessimo ] || fail "Exec is '$(entry Exec)', expected '/usr/games/tessimo'"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)', expected '$id'"
 # Each icon render must have the size of the folder it lies in.
 for size in $icon_sizes; do
@@ -92,12 +135,23 @@ for size in $icon_sizes; do
     fail "$png is not a ${size}x${size} PNG: $(file -b "$png")"
 done
 
-step "appstreamcli validate --no-net"
-appstreamcli validate --no-net "$metainfo"
+step "appstreamcli validate --pedantic --no-net"
+# The one remark that stays: the app id has an upper-case letter (pedantic;
+# the id is the name the desktop entry and the Wayland app id already carry).
+appstreamcli validate --pedantic --no-net "$metainfo" | tee "$work/appstream.log" ||
+  fail "appstreamcli finds the metainfo invalid"
+remarks=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ": cid-contains-uppercase-letter $id$" || true)
+[ -z "$remarks" ] || fail "appstreamcli remarks: $remarks"
 grep -qF "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $id.desktop"
-grep -qF '<release version="1.00"' "$metainfo" || fail "metainfo lacks release 1.00"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks release $version"
+
+step "tessimo --version without a display"
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" --version) ||
+  fail "tessimo --version failed"
+[ "$got" = "tessimo $version" ] || fail "tessimo --version printed '$got'"
+echo "$got"
 
 # Servers started here, stopped on every way out.
 servers=()
@@ -116,7 +170,7 @@ run_game() { # what, then environment assignments
   local what=$1 status=0
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" TESSIMO_EXIT_AFTER_FIRST_PAINT=1 "$@" \
-    timeout 30 "$root/usr/bin/tessimo" </dev/null || status=$?
+    timeout 30 "$game" </dev/null || status=$?
   [ "$status" -ne 124 ] || fail "tessimo on $what still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
   [ "$status" -eq 0 ] || fail "tessimo on $what exited with status $status"
   echo "tessimo on $what: started and exited with status 0"

@@ -6,8 +6,10 @@ private Xvfb with its own session bus.
 
 Starts SCRIPTED_GAME 407 (every new game hides 407) with accessibility on,
 finds its frame through the AT-SPI registry, starts a game with Alt+S, E and
-reads the message line "Und...los!!!", the attempt counter and the disabled
-"&OK"; no object in the whole tree may read "407" meanwhile.
+reads the message line "Und...los!!!", the attempt counter, the disabled "&OK"
+and the ten tiles by their portraits' names; clicks the tile of digit 1 and
+reads slot 1 as "Feld 1: König". No object in the whole tree may read "407"
+meanwhile.
 
 Each look at the tree is a fresh process (`--dump`), so nothing is read from a
 cache that missed the game's change events. pyatspi is Debian's, for its
@@ -15,6 +17,7 @@ cache that missed the game's change events. pyatspi is Debian's, for its
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -24,18 +27,32 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 HIDDEN = "407"
 SYSTEM_PYTHON = "/usr/bin/python3"
 CAPTION = "Tessimo Version 1.0"
+NAMES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
+                           "portrait_names.h")
+
+
+def portrait_names():
+    """What each digit's portrait shows, by digit, from the table the game uses."""
+    with open(NAMES_TABLE, encoding="utf-8") as table:
+        found = re.findall(r'^\s*"([^"]+)",\s*// (\d)$', table.read(), re.MULTILINE)
+    names = {int(digit): name for name, digit in found}
+    if sorted(names) != list(range(10)):
+        sys.exit(f"{NAMES_TABLE}: no name for every digit: {names}")
+    return [names[d] for d in range(10)]
 
 
 def dump():
-    """Prints the game's frame as JSON: [depth, role, name, states...] per object."""
+    """Prints the game's frame as JSON: [depth, role, name, states, centre] per object."""
     import pyatspi
     nodes = []
 
     def walk(node, depth):
         states = node.getState()
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         nodes.append([depth, node.getRoleName(), node.name,
                       [s for s in ("enabled", "showing", "visible")
-                       if states.contains(getattr(pyatspi, "STATE_" + s.upper()))]])
+                       if states.contains(getattr(pyatspi, "STATE_" + s.upper()))],
+                      [box.x + box.width // 2, box.y + box.height // 2]])
         for child in node:
             if child is not None:
                 walk(child, depth + 1)
@@ -83,6 +100,10 @@ def named(nodes, role, name):
     return [n for n in nodes if n[1] == role and n[2] == name]
 
 
+def showing(nodes, name):
+    return [n for n in nodes if n[2] == name and "showing" in n[3]]
+
+
 def main():
     if sys.argv[1:] == ["--dump"]:
         dump()
@@ -91,6 +112,8 @@ def main():
         print("python3-pyatspi is not installed (tools/setup installs it)")
         sys.exit(77)
     from xsession import XSession
+    names = portrait_names()
+    entered = []
     with XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([sys.argv[1], HIDDEN], env=env)
@@ -107,11 +130,19 @@ def main():
             subprocess.run(["xdotool", "key", "e"], env=env, check=True)
             play = wait_for(env, "the message line",
                             lambda t: named(t, "label", "Und...los!!!"))
+            # The tile of digit 1, found by its name and clicked where AT-SPI places it.
+            tile = named(play, "push button", names[1])
+            if tile:
+                x, y = tile[0][4]
+                subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                               env=env, check=True)
+                entered = wait_for(env, "the entered portrait",
+                                   lambda t: showing(t, "Feld 1: " + names[1]))
         finally:
             game.terminate()
             game.wait()
     faults = []
-    for nodes in (splash, play):
+    for nodes in (splash, play, entered):
         faults += [f"{n[1]} reads {n[2]!r}" for n in nodes if HIDDEN in n[2]]
     counter = [n for n in play if n[1] == "label" and n[2] == "1" and "showing" in n[3]]
     if not counter:
@@ -119,9 +150,15 @@ def main():
     ok = named(play, "push button", "OK")
     if len(ok) != 1 or "enabled" in ok[0][3]:
         faults.append(f"OK should be one disabled button: {ok}")
-    tiles = [n for n in play if n[1] == "push button" and n[2].startswith("Bild ")]
-    if len(tiles) != 10 or not all("enabled" in n[3] for n in tiles):
-        faults.append(f"ten enabled tiles expected: {tiles}")
+    tiles = [n for n in play if n[1] == "push button" and n[2] in names]
+    if sorted(n[2] for n in tiles) != sorted(names) or not all("enabled" in n[3] for n in tiles):
+        faults.append(f"ten enabled tiles named {names} expected: {tiles}")
+    if not entered:
+        faults.append(f"no tile named {names[1]!r} to click")
+    elif [n[2] for n in entered if n[1] == "image" and "showing" in n[3]] != [
+            "Feld 1: " + names[1], "Feld 2: leer", "Feld 3: leer"]:
+        faults.append("slots after the click: "
+                      f"{[n[2] for n in entered if n[1] == 'image' and 'showing' in n[3]]}")
     print(f"{len(play)} objects in the frame; message line read; "
           + ("faults: " + "; ".join(faults) if faults else "ok"))
     if faults:

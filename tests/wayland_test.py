@@ -63,7 +63,7 @@ def check(log, scale):
         faults.append("not exactly one xdg_toplevel")
     if requests(log, "set_title")[-1:] != ['"Tessimo Version 1.0"']:
         faults.append(f"title {requests(log, 'set_title')}")
-    if requests(log, "set_app_id")[-1:] != ['"org.example.Tessimo"']:
+    if requests(log, "set_app_id")[-1:] != [f'"{os.environ["TESSIMO_APP_ID"]}"']:
         faults.append(f"app id {requests(log, 'set_app_id')}")
     low, high = sizes(log, "set_min_size"), sizes(log, "set_max_size")
     if not low or low != high or len(set(low)) != 1:

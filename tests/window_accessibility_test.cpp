@@ -1,12 +1,13 @@
 // Form1 as a screen reader sees it, through QAccessible on the offscreen
 // platform: the caption, the message line, the attempt counter, the notices
-// and the buttons with their state can be read; slots and tiles have names
-// that tell no digit; and the hidden number is nowhere to be read until the
-// loss notice shows it.
+// and the buttons with their state can be read; slots and tiles are named by
+// their portraits, never by a numeral; and the hidden number is nowhere to be
+// read until the loss notice shows it.
 #include <QAccessible>
 #include <QRegularExpression>
 #include <set>
 
+#include "assets/portrait_names.h"
 #include "model/layout.h"
 #include "window_fixture.h"
 
@@ -22,6 +23,23 @@ class WindowAccessibility : public WindowTest {
         return QAccessible::queryAccessibleInterface(object);
     }
     static QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
+    static QString Portrait(int digit) {
+        const std::string_view name = assets::kPortraitNames.at(static_cast<std::size_t>(digit));
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    // The names of the picture boxes shown, slot 1 first.
+    QStringList ShownInSlots() const {
+        QStringList shown;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            for (PictureBoxWidget* box : c().pictures) {
+                if (box->isVisible() &&
+                    box->geometry() == c().Picture(BlankBox(slot))->geometry()) {
+                    shown << Name(box);
+                }
+            }
+        }
+        return shown;
+    }
 
     // Every accessible object under the window, the window first.
     std::vector<QAccessibleInterface*> Tree() {
@@ -104,33 +122,53 @@ TEST_F(WindowAccessibility, CaptionMessageCounterNoticesAndButtonsCanBeRead) {
     EXPECT_EQ(Name(c().LabelWidget(17)), "Versuch(e) gebraucht.");
 }
 
-// Slots are graphics, tiles buttons; the ten digit pictures of a slot share
-// one name, so nothing read out tells which digit a slot shows.
-TEST_F(WindowAccessibility, SlotsAndTilesAreNamedWithoutTheirDigits) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const int slot = layout::PictureSlot(n);
-        EXPECT_EQ(Of(c().Picture(n))->role(), QAccessible::Graphic) << n;
-        for (QAccessible::Text kind : kTexts) {
-            // the blank box is compared with itself, a digit picture with the slot's 0
-            const int same = n > 30 ? BlankBox(slot) : DigitPicture(0, slot);
-            EXPECT_EQ(Of(c().Picture(n))->text(kind).toStdString(),
-                      Of(c().Picture(same))->text(kind).toStdString())
-                << "Picture" << n << " reads otherwise than its slot's digit picture";
-        }
-    }
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        EXPECT_EQ(Name(c().Picture(DigitPicture(7, slot))), QString("Feld %1: Bild").arg(slot));
-        EXPECT_EQ(Name(c().Picture(BlankBox(slot))), QString("Feld %1: leer").arg(slot));
-    }
+// Tiles are buttons named by their portraits, slots graphics named "Feld N: "
+// and the portrait they show or "leer": a name holds no numeral but the
+// slot's place, and the digits are read from the legend alone.
+TEST_F(WindowAccessibility, SlotsAndTilesAreNamedByTheirPortraits) {
+    const QRegularExpression numeral("\\d");
+    std::set<QString> tiles;
     for (int k = 1; k <= kImageCount; ++k) {
         EXPECT_EQ(Of(c().Image(k))->role(), QAccessible::Button);
-        EXPECT_EQ(Name(c().Image(k)), QString("Bild %1").arg(k)); // by place, as the legend
-        EXPECT_FALSE(
-            Of(c().Image(k))->text(QAccessible::Description).contains(QRegularExpression("\\d")));
+        EXPECT_EQ(Name(c().Image(k)), Portrait(TileDigit(k))) << "Image" << k;
+        for (QAccessible::Text kind : kTexts) {
+            EXPECT_FALSE(Of(c().Image(k))->text(kind).contains(numeral)) << "Image" << k;
+        }
         EXPECT_TRUE(Of(c().Image(k))->state().disabled) << "tiles start disabled";
+        tiles.insert(Name(c().Image(k)));
     }
-    // The numerals are read from the legend alone.
+    EXPECT_EQ(tiles.size(), std::size_t{kImageCount}) << "two tiles read alike";
+    EXPECT_EQ(Name(c().Image(1)), "König");
+    EXPECT_EQ(Name(c().Image(10)), "Königin"); // digit 0, the rightmost tile
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString place = QString("Feld %1: ").arg(slot);
+        for (int digit = 0; digit <= 9; ++digit) {
+            QAccessibleInterface* box = Of(c().Picture(DigitPicture(digit, slot)));
+            EXPECT_EQ(box->role(), QAccessible::Graphic);
+            EXPECT_EQ(box->text(QAccessible::Name), place + Portrait(digit));
+            for (QAccessible::Text kind : kTexts) {
+                EXPECT_FALSE(box->text(kind).mid(place.size()).contains(numeral))
+                    << "slot " << slot << ", digit " << digit;
+            }
+        }
+        EXPECT_EQ(Name(c().Picture(BlankBox(slot))), place + "leer");
+    }
     EXPECT_EQ(Name(c().LabelWidget(6)).simplified(), "1 2 3 4 5 6 7 8 9 0");
+}
+
+// A screen reader reads each slot as the player sees it: the portrait
+// entered, or "leer" while it awaits a digit.
+TEST_F(WindowAccessibility, SlotsReadThePortraitsEntered) {
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: König"})) << "the splash picture";
+    NewGame(407);
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: leer", "Feld 2: leer", "Feld 3: leer"}));
+    Play("90");
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Cowboy", "Feld 2: Königin", "Feld 3: leer"}));
+    Play("2");
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Cowboy", "Feld 2: Königin", "Feld 3: Pirat"}));
+    Play("N");
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: leer", "Feld 2: leer", "Feld 3: leer"}));
 }
 
 // The hidden number is held by Label12 from the start of a game and by

@@ -1,7 +1,9 @@
 #include "window/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <optional>
 
+#include "assets/portrait_names.h"
 #include "model/digits.h"
 #include "model/layout.h"
 
@@ -25,6 +27,11 @@ class LabelAccessible final : public QAccessibleWidget {
         return QAccessibleWidget::text(kind);
     }
 };
+
+QString PortraitName(int digit) {
+    const std::string_view name = assets::kPortraitNames.at(static_cast<std::size_t>(digit));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -50,17 +57,18 @@ void MakeAccessible(const Controls& c) {
     (void)installed;
 
     for (int n = 1; n <= kPictureCount; ++n) {
+        // What the slot shows, in words, as a sighted player sees it: the
+        // portrait's name, never its numeral.
         const int slot = layout::PictureSlot(n);
-        // Every digit picture of a slot bears the same name: none tells its digit.
-        const bool blank = !PictureDigit(n).has_value();
+        const std::optional<SlotDigit> shown = PictureDigit(n);
         c.Picture(n)->setAccessibleName(
-            QString("Feld %1: %2").arg(slot).arg(blank ? "leer" : "Bild"));
-        c.Picture(n)->setAccessibleDescription(blank ? "noch keine Ziffer"
-                                                     : "zeigt eine Ziffer als Bild");
+            QString("Feld %1: %2").arg(slot).arg(shown ? PortraitName(shown->digit) : "leer"));
+        c.Picture(n)->setAccessibleDescription(shown ? "zeigt eine Ziffer als Bild"
+                                                     : "noch keine Ziffer");
     }
     for (int k = 1; k <= kImageCount; ++k) {
-        // Tile k stands above the k-th numeral of the legend.
-        c.Image(k)->setAccessibleName(QString("Bild %1").arg(k));
+        // The tile's portrait; its digit is read from the legend beneath it.
+        c.Image(k)->setAccessibleName(PortraitName(TileDigit(k)));
         c.Image(k)->setAccessibleDescription("trägt seine Ziffer in das nächste leere Feld ein");
     }
     c.LabelWidget(8)->setAccessibleDescription("Meldung");

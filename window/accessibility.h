@@ -1,7 +1,8 @@
-// What assistive technology is told about Form1: German names for the slots
-// and tiles that name no digit (as the screen shows none during play), roles
-// for them, and labels that expose no text while they are hidden, so that
-// the hidden number cannot be read before the game shows it.
+// What assistive technology is told about Form1: the slots and tiles named by
+// what their portraits show ("Feld 1: König", "König"), never by a numeral, as
+// the screen shows none during play; roles for them; and labels that expose no
+// text while they are hidden, so that the hidden number cannot be read before
+// the game shows it.
 #pragma once
 
 #include "window/controls.h"

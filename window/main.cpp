@@ -2,10 +2,13 @@
 // event loop until the window goes away.
 #include <QApplication>
 
+#include "window/command_line.h"
 #include "window/first_paint_exit.h"
 #include "window/game_window.h"
 
 int main(int argc, char** argv) {
+    if (auto code = tessimo::AnswerCommandLine(argc, argv))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName("tessimo");
     QApplication::setApplicationVersion("1.00");

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""The desktop entry says StartupNotify=true, so the game must end the launch
+feedback itself: started with DESKTOP_STARTUP_ID, it sends the X11 startup
+notification "remove: ID=..." once its window is up (the launcher's
+spinning cursor stops then).
+
+    startup_notify_test.py PROGRAM
+
+Runs PROGRAM under a private Xvfb until its first paint and collects the
+_NET_STARTUP_INFO messages sent to the root window. python3-xlib is Debian's,
+for its /usr/bin/python3.
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+STARTUP_ID = "tessimo-startup-check_TIME0"
+
+
+def listen(session_env):
+    """The startup-notification messages sent to the root while the game runs."""
+    from Xlib import X, display as xdisplay
+    display = session_env["DISPLAY"]
+    conn = xdisplay.Display(display)
+    root = conn.screen().root
+    root.change_attributes(event_mask=X.PropertyChangeMask)
+    begin = conn.intern_atom("_NET_STARTUP_INFO_BEGIN")
+    more = conn.intern_atom("_NET_STARTUP_INFO")
+    conn.sync()
+    env = dict(session_env, DESKTOP_STARTUP_ID=STARTUP_ID,
+               QT_QPA_PLATFORM="xcb", TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
+    game = subprocess.Popen([sys.argv[1]], env=env)
+    messages, text = [], b""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        while conn.pending_events():
+            event = conn.next_event()
+            if event.type != X.ClientMessage or event.client_type not in (begin, more):
+                continue
+            if event.client_type == begin:
+                text = b""
+            text += bytes(event.data[1])  # 20 bytes a message, the last ended by NUL
+            if b"\0" in text:
+                messages.append(text.split(b"\0")[0].decode())
+                text = b""
+        if game.poll() is not None and not conn.pending_events():
+            break
+        time.sleep(0.05)
+    else:
+        game.kill()
+        sys.exit("the game did not exit after its first paint")
+    if game.returncode != 0:
+        sys.exit(f"the game exited with status {game.returncode}")
+    return messages
+
+
+def main():
+    if subprocess.run(["/usr/bin/python3", "-c", "import Xlib"], capture_output=True).returncode:
+        print("python3-xlib is not installed (tools/setup installs it)")
+        sys.exit(77)
+    if sys.executable != "/usr/bin/python3":
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", __file__] + sys.argv[1:])
+    from xsession import XSession
+    with XSession() as session:
+        messages = listen(session.env)
+    print(f"startup notifications: {messages}")
+    if not any(m.startswith("remove:") and f'ID={STARTUP_ID}' in m for m in messages):
+        sys.exit(f"no 'remove: ID={STARTUP_ID}' message")
+
+
+if __name__ == "__main__":
+    main()
