@@ -1,5 +1,7 @@
 // For start-up measurements and tests: with TESSIMO_EXIT_AFTER_FIRST_PAINT=1
 // the program quits with status 0 as soon as its window has been painted once.
+// With TESSIMO_REPORT_HEAP=1 as well, it first writes the heap then in use to
+// stderr as "heap-in-use BYTES".
 #pragma once
 
 class QWidget;
@@ -10,3 +12,7 @@ namespace tessimo {
 void ExitAfterFirstPaintIfAsked(QWidget& window);
 
 } // namespace tessimo
+
+// Runs once the first paint has been drawn and flushed, just before the quit:
+// a symbol that instruction counters stop at (valgrind --dump-before=...).
+extern "C" void tessimo_first_paint_done();
