@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 
 namespace {
@@ -39,10 +40,14 @@ class FirstPaintExit final : public QObject {
 } // namespace
 
 extern "C" [[gnu::noinline]] void tessimo_first_paint_done() {
-    if (Asked("TESSIMO_REPORT_HEAP")) {
-        // Small blocks from the arenas plus the large ones mapped on their own.
+    if (Asked("TESSIMO_REPORT_FIRST_PAINT")) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        // Small blocks from every arena plus the large ones mapped on their own.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "heap-in-use %zu\n", heap.uordblks + heap.hblkhd);
+        std::fprintf(stderr, "first-paint %lld %zu\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                     heap.uordblks + heap.hblkhd);
     }
     QCoreApplication::exit(0);
 }

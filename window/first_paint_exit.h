@@ -1,7 +1,8 @@
 // For start-up measurements and tests: with TESSIMO_EXIT_AFTER_FIRST_PAINT=1
 // the program quits with status 0 as soon as its window has been painted once.
-// With TESSIMO_REPORT_HEAP=1 as well, it first writes the heap then in use to
-// stderr as "heap-in-use BYTES".
+// With TESSIMO_REPORT_FIRST_PAINT=1 as well, it first writes one line to
+// stderr: "first-paint NS BYTES", the CLOCK_MONOTONIC time in nanoseconds and
+// the heap then in use.
 #pragma once
 
 class QWidget;
