@@ -30,7 +30,9 @@ struct Text {
 const Text kTexts[] = {
     {{116, 12, 209, 21}, "Ein Fenster mit Text"},
     {{116, 36, 209, 29}, "Franz jagt im komplett verwahrlosten Taxi quer durch Bayern", true, true},
-    {{116, 72, 209, 29}, "Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich", true,
+    {{116, 72, 209, 29},
+     "Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich",
+     true,
      true},
     {{4, 148, 321, 13}, nullptr}, // the row of numerals, kRow
     {{4, 172, 61, 17}, "Status :"},

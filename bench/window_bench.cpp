@@ -10,10 +10,10 @@
 
 #include "model/digits.h"
 #include "rules/procedures.h"
+#include "screen.h"
 #include "system_platform.h"
 #include "window/game_window.h"
 #include "window/sync.h"
-#include "screen.h"
 
 namespace tessimo {
 namespace {

@@ -83,7 +83,7 @@ TEST(AssetFiles, EveryPortraitAndTileIsAnUncompressed8BitBmpAndTheTileSharesTheP
     }
 }
 
-// Qt's reader must keep the palette and every index, or the slots would show
+// The reader must keep the palette and every index, or the slots would show
 // other colours than the files hold.
 TEST(AssetFiles, PortraitsAndTilesDecodeToIndexed8WithTheirOwnPaletteAndIndices) {
     for (int d = 0; d < 10; ++d) {

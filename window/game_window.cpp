@@ -17,7 +17,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
-    setFont(LargeFont());
+    setFont(LargeFont()); // the menu bar's too: the start-up loads no third font
     setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus();
