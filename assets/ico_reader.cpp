@@ -31,16 +31,16 @@ QImage ReadPicture(const QByteArray& b, qsizetype at, qsizetype length) {
     for (int y = 0; y < h; ++y) {
         const qsizetype row = pixels + qsizetype(Stride(w, bits)) * (h - 1 - y);
         const qsizetype maskRow = mask + qsizetype(Stride(w, 1)) * (h - 1 - y);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y)); // no call per pixel
         for (int x = 0; x < w; ++x) {
             const int bit = x * bits;
             const int index =
                 (std::uint8_t(b[row + bit / 8]) >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
             const bool clear = (std::uint8_t(b[maskRow + x / 8]) >> (7 - x % 8)) & 1;
             const qsizetype entry = palette + 4 * qsizetype(index < colours ? index : 0);
-            out.setPixel(x, y,
-                         clear ? 0u
-                               : qRgb(std::uint8_t(b[entry + 2]), std::uint8_t(b[entry + 1]),
-                                      std::uint8_t(b[entry])));
+            line[x] = clear ? 0u
+                            : qRgb(std::uint8_t(b[entry + 2]), std::uint8_t(b[entry + 1]),
+                                   std::uint8_t(b[entry]));
         }
     }
     return out;

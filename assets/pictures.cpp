@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QResource>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tessimo::assets {
 
@@ -22,6 +25,57 @@ QByteArray DigitFile(const char* kind, int digit) {
         return {};
     }
     return Embedded(QStringLiteral(":/tessimo/%1s/%1-%2.bmp").arg(QLatin1String(kind)).arg(digit));
+}
+
+std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        v = (v << 8) | std::uint8_t(b[at + i]);
+    }
+    return v;
+}
+
+// An uncompressed 8-bit BMP (BITMAPINFOHEADER, bottom-up rows) as Format_Indexed8
+// with the file's palette; a null image for anything else. The pictures are
+// only ever of this one kind, so they need none of Qt's image plugins.
+QImage ReadBmp8(const QByteArray& b) {
+    constexpr qsizetype kPalette = 14 + 40;
+    if (b.size() < kPalette || b[0] != 'B' || b[1] != 'M' || Le(b, 14, 4) != 40 ||
+        Le(b, 26, 2) != 1 || Le(b, 28, 2) != 8 || Le(b, 30, 4) != 0) {
+        return {};
+    }
+    const int width = int(Le(b, 18, 4)), height = int(Le(b, 22, 4));
+    const int colours = Le(b, 46, 4) ? int(Le(b, 46, 4)) : 256;
+    const qsizetype pixels = Le(b, 10, 4), stride = (width + 3) / 4 * 4;
+    if (width <= 0 || width > 1024 || height <= 0 || height > 1024 || colours > 256 ||
+        pixels < kPalette + 4 * colours || pixels + stride * height > b.size()) {
+        return {};
+    }
+    QList<QRgb> palette(colours);
+    for (int i = 0; i < colours; ++i) {
+        const qsizetype at = kPalette + 4 * i;
+        palette[i] = qRgb(std::uint8_t(b[at + 2]), std::uint8_t(b[at + 1]), std::uint8_t(b[at]));
+    }
+    QImage out(width, height, QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(out.scanLine(y), b.constData() + pixels + stride * (height - 1 - y),
+                    std::size_t(width));
+    }
+    return out;
+}
+
+// Decoded once per digit, on first use; the copies handed out share the pixels.
+const QImage& Shared(std::array<QImage, 10>& cache, QImage (*decode)(int), int digit) {
+    static const QImage none;
+    if (digit < 0 || digit > 9) {
+        return none;
+    }
+    QImage& slot = cache[std::size_t(digit)];
+    if (slot.isNull()) {
+        slot = decode(digit).convertToFormat(QImage::Format_RGB32);
+    }
+    return slot;
 }
 
 // Every pixel as a 2x2 block: a palette picture enlarged without blur.
@@ -50,12 +104,20 @@ QByteArray IconFile() {
     return Embedded(QStringLiteral(":/tessimo/icon/tessimo.ico"));
 }
 
-// Qt's BMP reader keeps an 8-bit file as Format_Indexed8 with the file's palette.
 QImage Portrait(int digit) {
-    return QImage::fromData(PortraitFile(digit), "BMP");
+    return ReadBmp8(PortraitFile(digit));
 }
 QImage Tile(int digit) {
-    return QImage::fromData(TileFile(digit), "BMP");
+    return ReadBmp8(TileFile(digit));
+}
+
+const QImage& PortraitToDraw(int digit) {
+    static std::array<QImage, 10> portraits;
+    return Shared(portraits, Portrait, digit);
+}
+const QImage& TileToDraw(int digit) {
+    static std::array<QImage, 10> tiles;
+    return Shared(tiles, Tile, digit);
 }
 
 QIcon Icon() {

@@ -12,6 +12,13 @@ namespace tessimo::assets {
 QImage Portrait(int digit);
 // Digit 0..9: the portrait reduced to 30x30, on the portrait's palette.
 QImage Tile(int digit);
+
+// The same pictures as 32-bit pixels, ready to draw: each decoded when it is
+// first asked for and then shared by every box and tile that shows it. A null
+// image for a digit outside 0..9.
+const QImage& PortraitToDraw(int digit);
+const QImage& TileToDraw(int digit);
+
 // The window icon, 32x32 and 16x16, and the 32x32 doubled for screens at 2x.
 QIcon Icon();
 

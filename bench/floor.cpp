@@ -1,60 +1,84 @@
-// The floor for start-up measurements: a bare Qt Widgets window with as many
-// widgets and pixmaps as the game's window, doing nothing else. The game's
-// start-up is judged against this program's.
+// The floor for start-up measurements: what one would write instead with the
+// same toolkit. A bare Qt Widgets window with a menu bar and as many stock
+// widgets as the game's, with text of about the same length in the toolkit's
+// default font; no pictures, no fonts of its own, nothing of the game's. The
+// game's start-up is judged against this program's (bench/startup.py,
+// bench/instructions.py).
 #include <QApplication>
-#include <QImage>
+#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "window/first_paint_exit.h"
 
 namespace {
 
-constexpr int kPictureBoxes = 33;
+constexpr int kBoxes = 33; // one shown, as the game shows one picture at start
 constexpr int kTiles = 10;
-constexpr int kLabels = 17;
+const QString kRow = "    1        2         3        4         5         6        7         8"
+                     "         9         0";
 
-QPixmap Plain(int size, int shade) {
-    QImage image(size, size, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(shade, 255 - shade, 128)});
-    image.fill(0);
-    return QPixmap::fromImage(image);
-}
+struct Text {
+    QRect place;
+    const char* text;
+    bool shown = true;
+    bool wraps = false;
+};
+// Fifteen labels, eight of them shown, as the game has at start.
+const Text kTexts[] = {
+    {{116, 12, 209, 21}, "Ein Fenster mit Text"},
+    {{116, 36, 209, 29}, "Franz jagt im komplett verwahrlosten Taxi quer durch Bayern", true, true},
+    {{116, 72, 209, 29},
+     "Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich",
+     true,
+     true},
+    {{4, 148, 321, 13}, nullptr}, // the row of numerals, kRow
+    {{4, 172, 61, 17}, "Status :"},
+    {{68, 172, 73, 17}, ""},
+    {{148, 172, 57, 17}, "Zähler :"},
+    {{208, 172, 17, 17}, "1"},
+    {{116, 56, 49, 21}, "Es sind", false},
+    {{164, 56, 17, 21}, "0", false},
+    {{180, 56, 133, 21}, "Dinge im Fenster.", false},
+    {{116, 56, 81, 21}, "Die Zahl ist :", false},
+    {{200, 56, 25, 21}, "", false},
+    {{}, "Text", false},
+    {{}, "Text", false},
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle("Floor");
-    QMenu* menu = window.menuBar()->addMenu("&Spiel");
-    menu->addAction("N&eu Starten");
+    window.setWindowTitle("Ein Fenster");
+    QMenu* menu = window.menuBar()->addMenu("&Datei");
+    menu->addAction("&Neu");
     menu->addSeparator();
     menu->addAction("&Beenden");
     window.menuBar()->addAction("&Hilfe");
 
     auto* surface = new QWidget;
     window.setCentralWidget(surface);
-    for (int i = 0; i < kLabels; ++i) {
-        auto* label = new QLabel(QString("Label %1").arg(i), surface);
-        label->setGeometry(4 + (i % 4) * 80, 120 + (i / 4) * 14, 78, 13);
+    for (const Text& t : kTexts) {
+        auto* label = new QLabel(t.text ? QString(t.text) : kRow, surface);
+        label->setWordWrap(t.wraps);
+        label->setGeometry(t.place);
+        label->setVisible(t.shown);
     }
     for (int k = 0; k < kTiles; ++k) {
         auto* tile = new QLabel(surface);
-        tile->setPixmap(Plain(30, k * 20));
         tile->setGeometry(4 + 32 * k, 116, 30, 30);
         tile->setEnabled(false);
     }
-    for (int i = 0; i < kPictureBoxes; ++i) {
-        auto* box = new QLabel(surface);
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        box->setPixmap(Plain(100, i * 7));
+    for (int i = 0; i < kBoxes; ++i) {
+        auto* box = new QFrame(surface);
+        box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        box->setAutoFillBackground(true);
         box->setGeometry(4 + 108 * (i % 3), 4, 105, 105);
-        box->setVisible(i == 0); // like the splash view: one box shown
+        box->setVisible(i == 0);
     }
     for (int b = 0; b < 2; ++b) {
         auto* button = new QPushButton(b == 0 ? "&OK" : "&Neu", surface);

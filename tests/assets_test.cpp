@@ -86,7 +86,7 @@ TEST(AssetLookup, DigitsOutOfRangeHaveNoPicture) {
     }
 }
 
-// Qt's reader must keep the palette and every index, or the slots would show
+// The reader must keep the palette and every index, or the slots would show
 // other colours than the files hold.
 TEST(AssetLookup, DecodingKeepsThePaletteAndEveryIndex) {
     for (int d = 0; d < 10; ++d) {

@@ -4,10 +4,15 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
-
-namespace tessimo {
+#include <cstdio>
+#include <ctime>
+#include <malloc.h>
 
 namespace {
+
+bool Asked(const char* variable) {
+    return qEnvironmentVariable(variable) == QLatin1String("1");
+}
 
 // Watches the window and its children for the first paint: a window whose
 // children cover it may not get one itself. The quit is queued, so it runs
@@ -21,7 +26,7 @@ class FirstPaintExit final : public QObject {
             static_cast<QWidget*>(watched)->window() == &window_) {
             seen_ = true;
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                QCoreApplication::instance(), [] { tessimo_first_paint_done(); },
                 Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
@@ -34,8 +39,23 @@ class FirstPaintExit final : public QObject {
 
 } // namespace
 
+extern "C" [[gnu::noinline]] void tessimo_first_paint_done() {
+    if (Asked("TESSIMO_REPORT_FIRST_PAINT")) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        // Small blocks from every arena plus the large ones mapped on their own.
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr, "first-paint %lld %zu\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                     heap.uordblks + heap.hblkhd);
+    }
+    QCoreApplication::exit(0);
+}
+
+namespace tessimo {
+
 void ExitAfterFirstPaintIfAsked(QWidget& window) {
-    if (qEnvironmentVariable("TESSIMO_EXIT_AFTER_FIRST_PAINT") != QLatin1String("1")) {
+    if (!Asked("TESSIMO_EXIT_AFTER_FIRST_PAINT")) {
         return;
     }
     QCoreApplication::instance()->installEventFilter(new FirstPaintExit(window));

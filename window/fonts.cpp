@@ -1,10 +1,31 @@
 #include "window/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "assets/font_file.h"
+
 namespace tessimo {
 
 namespace {
+
+const QString& ChosenFamily() {
+    static const QString family = [] {
+        const QString system = QStringLiteral("Liberation Sans");
+        // The plain list of families: an alias that fontconfig would put in
+        // Liberation's place is not the same font.
+        if (QFontDatabase::families().contains(system)) {
+            return system;
+        }
+        const int id = QFontDatabase::addApplicationFontFromData(assets::FontFile());
+        const QStringList added = QFontDatabase::applicationFontFamilies(id);
+        return added.isEmpty() ? system : added.first();
+    }();
+    return family;
+}
+
 QFont Make(qreal points) {
-    QFont font(kFontFamily);
+    QFont font(ChosenFamily());
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
@@ -12,7 +33,12 @@ QFont Make(qreal points) {
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
 } // namespace
+
+FontFamily::operator QString() const {
+    return ChosenFamily();
+}
 
 QFont LargeFont() {
     return Make(9.75);

@@ -17,6 +17,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
+    setFont(LargeFont()); // the menu bar's too: the start-up loads no third font
     setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus();
@@ -35,6 +36,7 @@ GameWindow::~GameWindow() = default;
 void GameWindow::BuildMenus() {
     QMenuBar& bar = *menuBar();
     QMenu* spiel = bar.addMenu(QString());
+    spiel->setFont(LargeFont()); // a window of its own: it takes no font from the bar
     controls_.spiel = spiel->menuAction();
     controls_.neu = spiel->addAction(QString());
     controls_.line1 = spiel->addSeparator();
@@ -72,7 +74,7 @@ void GameWindow::BuildControls() {
     counter->setAutoFillBackground(true);
 
     for (int k = 1; k <= kImageCount; ++k) {
-        auto* tile = new TileWidget(assets::Tile(TileDigit(k)), surface);
+        auto* tile = new TileWidget(TileDigit(k), surface);
         tile->setObjectName(QString("Image%1").arg(k));
         tile->setGeometry(ToQRect(layout::TilePlace(k)));
         controls_.images.at(static_cast<std::size_t>(k - 1)) = tile;
@@ -80,7 +82,7 @@ void GameWindow::BuildControls() {
     for (int n = 1; n <= kPictureCount; ++n) {
         const auto digit = PictureDigit(n);
         auto* box =
-            new PictureBoxWidget(digit ? assets::Portrait(digit->digit) : QImage(), surface);
+            new PictureBoxWidget(digit ? std::optional<int>(digit->digit) : std::nullopt, surface);
         box->setObjectName(QString("Picture%1").arg(n));
         box->setGeometry(ToQRect(layout::PicturePlace(n)));
         controls_.pictures.at(static_cast<std::size_t>(n - 1)) = box;

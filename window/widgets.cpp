@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cassert>
 
+#include "assets/pictures.h"
+
 namespace tessimo {
 
 namespace {
@@ -43,8 +45,8 @@ void Surface::paintEvent(QPaintEvent*) {
     }
 }
 
-PictureBoxWidget::PictureBoxWidget(const QImage& picture, QWidget* parent)
-    : QFrame(parent), picture_(QPixmap::fromImage(picture)) {
+PictureBoxWidget::PictureBoxWidget(std::optional<int> digit, QWidget* parent)
+    : QFrame(parent), digit_(digit) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // WinPanel is 2 pixels wide
     setAutoFillBackground(true);                      // covers what lies beneath
     setFocusPolicy(Qt::TabFocus);                     // holds the focus, reacts to no key
@@ -56,19 +58,22 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         // Enlarged on a denser screen by whole pixels, never smoothed.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(contentsRect().topLeft(), picture_);
+        painter.drawImage(contentsRect().topLeft(), assets::PortraitToDraw(*digit_));
     }
 }
 
-TileWidget::TileWidget(const QImage& picture, QWidget* parent)
-    : QAbstractButton(parent), picture_(QPixmap::fromImage(picture)) {
+TileWidget::TileWidget(int digit, QWidget* parent) : QAbstractButton(parent), digit_(digit) {
     setFocusPolicy(Qt::NoFocus); // mouse only
+}
+
+QSize TileWidget::sizeHint() const {
+    return assets::TileToDraw(digit_).size();
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // sharp at 2x
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, assets::TileToDraw(digit_));
 }
 
 } // namespace tessimo

@@ -5,12 +5,11 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QImage>
 #include <QLine>
-#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "model/layout.h"
 
@@ -42,28 +41,29 @@ class Surface final : public QWidget {
 };
 
 // A picture box: a sunken 2-pixel frame in the Windows 3D style around an
-// inner area that shows its picture unscaled at the top left. A box without
-// a picture (a blank box) shows only its background.
+// inner area that shows its digit's portrait unscaled at the top left. A box
+// without a digit (a blank box) shows only its background. The portrait is
+// fetched when the box is first painted, and shared with the digit's other boxes.
 class PictureBoxWidget final : public QFrame {
   public:
-    PictureBoxWidget(const QImage& picture, QWidget* parent);
+    PictureBoxWidget(std::optional<int> digit, QWidget* parent);
 
-    bool HasPicture() const { return !picture_.isNull(); }
+    bool HasPicture() const { return digit_.has_value(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPixmap picture_;
+    std::optional<int> digit_;
 };
 
-// A digit tile: its 30x30 picture without a frame, clicked with the mouse.
-// A disabled tile looks the same as an enabled one; it only takes no clicks.
+// A digit tile: its digit's 30x30 picture without a frame, clicked with the
+// mouse. A disabled tile looks the same as an enabled one; it only takes no clicks.
 class TileWidget final : public QAbstractButton {
   public:
-    TileWidget(const QImage& picture, QWidget* parent);
+    TileWidget(int digit, QWidget* parent);
 
-    QSize sizeHint() const override { return picture_.size(); }
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +72,7 @@ class TileWidget final : public QAbstractButton {
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
   private:
-    QPixmap picture_;
+    int digit_;
 };
 
 } // namespace tessimo

@@ -1,0 +1,12 @@
+// The built-in font, "Tessimo Sans": Liberation Sans Regular cut down to the
+// characters a German interface uses and renamed (see fonts/README.md).
+#pragma once
+
+#include <QByteArray>
+
+namespace tessimo::assets {
+
+// The .ttf as built into the program; its licence is fonts/OFL.txt.
+QByteArray FontFile();
+
+} // namespace tessimo::assets
