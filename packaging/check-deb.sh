@@ -47,11 +47,10 @@ want_field Recommends qt6-wayland
 # Package names of a relation field, without version constraints or alternatives.
 names() { dpkg-deb --field "$deb" "$1" | tr ',|' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g'; }
 depends=$(names Depends)
-# Loaded at run time, so no linker reference names them: the font and the X11
-# platform plugin. Wayland's plugin is recommended, not required.
-for pkg in fonts-liberation2 qt6-qpa-plugins; do
-  grep -qx -- "$pkg" <<<"$depends" || fail "Depends lacks $pkg"
-done
+# Loaded at run time, so no linker reference names it: the X11 platform
+# plugin. Wayland's plugin is recommended, not required; the font is built in.
+grep -qx qt6-qpa-plugins <<<"$depends" || fail "Depends lacks qt6-qpa-plugins"
+! grep -qx fonts-liberation2 <<<"$depends" || fail "Depends names a font package; the font is built in"
 ! grep -qx qt6-wayland <<<"$depends" || fail "qt6-wayland is in Depends, not only in Recommends"
 
 step "dpkg-deb --contents"
