@@ -8,6 +8,7 @@ chromium-driver and python3-selenium.
 Every run gets a new, empty profile that is removed afterwards, and the
 browser is told not to talk to any server of its own.
 """
+import json
 import os
 import shutil
 import tempfile
@@ -29,9 +30,10 @@ FLAGS = [
 
 
 class Browser:
-    def __init__(self, scale=1, extra_flags=()):
+    def __init__(self, scale=1, extra_flags=(), log_network=False):
         self.scale = scale
         self.extra_flags = list(extra_flags)
+        self.log_network = log_network
         self.driver = None
         self._profile = None
 
@@ -42,6 +44,8 @@ class Browser:
         for flag in FLAGS + self.extra_flags + [
                 f"--user-data-dir={self._profile}", f"--force-device-scale-factor={self.scale}"]:
             options.add_argument(flag)
+        if self.log_network:  # DevTools events, read with network_log()
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -59,6 +63,15 @@ class Browser:
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    def requests(self):
+        """The addresses of the requests made since the last call (needs log_network)."""
+        out = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                out.append(message["params"]["request"]["url"])
+        return out
 
     def open(self, address):
         self.driver.get(address)
