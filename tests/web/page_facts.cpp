@@ -37,7 +37,8 @@ int main() {
     const char* sep = "";
     for (const layout::LabelPlace& place : layout::kLabels) {
         out += sep;
-        out += "\n  \"" + std::to_string(place.number) + "\": {\"rect\": " + Rect(layout::Px(place.rect)) +
+        out += "\n  \"" + std::to_string(place.number) +
+               "\": {\"rect\": " + Rect(layout::Px(place.rect)) +
                ", \"font\": " + (place.font == layout::Font::Large ? "\"large\"" : "\"small\"") +
                ", \"wraps\": " + (place.wraps ? "true" : "false") + "}";
         sep = ",";
@@ -47,7 +48,8 @@ int main() {
     for (int n = 1; n <= kPictureCount; ++n) {
         const auto digit = PictureDigit(n);
         out += sep;
-        out += "\n  \"" + std::to_string(n) + "\": {\"rect\": " + Rect(layout::Px(layout::PicturePlace(n))) +
+        out += "\n  \"" + std::to_string(n) +
+               "\": {\"rect\": " + Rect(layout::Px(layout::PicturePlace(n))) +
                ", \"slot\": " + std::to_string(layout::PictureSlot(n)) +
                ", \"digit\": " + (digit ? std::to_string(digit->digit) : "null") + "}";
         sep = ",";
@@ -56,9 +58,10 @@ int main() {
     sep = "";
     for (int k = 1; k <= kImageCount; ++k) {
         out += sep;
-        out += "\n  \"" + std::to_string(k) + "\": {\"rect\": " + Rect(layout::Px(layout::TilePlace(k))) +
-               ", \"digit\": " + std::to_string(TileDigit(k)) +
-               ", \"name\": " + Quoted(assets::kPortraitNames[static_cast<std::size_t>(TileDigit(k))]) + "}";
+        out += "\n  \"" + std::to_string(k) +
+               "\": {\"rect\": " + Rect(layout::Px(layout::TilePlace(k))) +
+               ", \"digit\": " + std::to_string(TileDigit(k)) + ", \"name\": " +
+               Quoted(assets::kPortraitNames[static_cast<std::size_t>(TileDigit(k))]) + "}";
         sep = ",";
     }
     out += "},\n\"commands\": {\"1\": " + Rect(layout::Px(layout::kCommand1)) +
@@ -66,9 +69,10 @@ int main() {
     sep = "";
     for (const layout::LineTwips& line : layout::kLines) {
         out += sep;
-        out += "\n  \"" + std::to_string(line.number) + "\": [" + std::to_string(layout::Px(line.x1)) +
-               ", " + std::to_string(layout::Px(line.y1)) + ", " + std::to_string(layout::Px(line.x2)) +
-               ", " + std::to_string(layout::Px(line.y2)) + "]";
+        out += "\n  \"" + std::to_string(line.number) + "\": [" +
+               std::to_string(layout::Px(line.x1)) + ", " + std::to_string(layout::Px(line.y1)) +
+               ", " + std::to_string(layout::Px(line.x2)) + ", " +
+               std::to_string(layout::Px(line.y2)) + "]";
         sep = ",";
     }
     out += "},\n\"portraitNames\": [";
@@ -77,6 +81,7 @@ int main() {
         out += sep + Quoted(name);
         sep = ", ";
     }
-    out += "],\n\"helpTitle\": " + Quoted(kHelpTitle) + ",\n\"helpText\": " + Quoted(kHelpText) + "\n}\n";
+    out += "],\n\"helpTitle\": " + Quoted(kHelpTitle) + ",\n\"helpText\": " + Quoted(kHelpText) +
+           "\n}\n";
     std::fputs(out.c_str(), stdout);
 }
