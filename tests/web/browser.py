@@ -25,7 +25,7 @@ PATIENCE_S = 30.0
 FLAGS = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--window-size=800,600", "--hide-scrollbars", "--font-render-hinting=full",
+    "--window-size=800,600", "--hide-scrollbars",
 ]
 
 
