@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""What the page keeps to itself: the hidden number is nowhere in the document
+"""What the page keeps to itself, and what it carries: the hidden number is nowhere in the document
 or in Chromium's accessibility tree while a game is in play (only the loss
 notice shows it); the page makes no request but for itself, from file:// and
-from a web server; it stores nothing, and a reload starts in the splash view."""
+from a web server; it stores nothing, and a reload starts in the splash view;
+its icon is inside it and the font's licence beside it."""
+import base64
 import http.server
+import pathlib
 import threading
 import unittest
 
@@ -111,6 +114,15 @@ class NetworkAndStorage(unittest.TestCase):
         self.play_a_little(page)
         others = [u for u in self.browser.requests() if u != PAGE.as_uri() and not u.startswith("data:")]
         self.assertEqual(others, [])
+
+    def test_the_icon_is_inside_and_the_font_licence_beside_the_page(self):
+        page = GamePage(self.browser)
+        page.load()
+        icon = self.browser.js("return document.querySelector('link[rel=icon]').href")
+        licence = PAGE.parent / "OFL.txt"
+        ico = pathlib.Path(__file__).resolve().parents[2] / "assets/icon/tessimo.ico"
+        self.assertEqual(icon, "data:image/x-icon;base64," + base64.b64encode(ico.read_bytes()).decode())
+        self.assertIn("SIL OPEN FONT LICENSE", licence.read_text(encoding="utf-8").upper())
 
     def test_from_a_web_server_one_request_and_nothing_stored(self):
         server = CountingServer()
