@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""What the page keeps to itself, and what it carries: the hidden number is nowhere in the document
-or in Chromium's accessibility tree while a game is in play (only the loss
-notice shows it); the page makes no request but for itself, from file:// and
-from a web server; it stores nothing, and a reload starts in the splash view;
-its icon is inside it and the font's licence beside it."""
+"""What the page keeps to itself, and what it carries: the hidden number is
+nowhere in the document or in Chromium's accessibility tree while a game is
+in play (only the loss notice shows it); the page makes no request but for
+itself, from file:// and from a web server; it stores nothing, and a reload
+starts in the splash view; its icon is inside it, the font's licence beside it."""
 import base64
 import http.server
 import pathlib
