@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""Screenshots of the page beside the desktop window, to look at: the splash
+view, a game after one judged guess and a tile, and the open "Spiel" menu.
+The window runs under a private Xvfb (no window manager, so no frame), the
+page in headless Chromium at device pixel ratio 1; each pair is written side
+by side, window left, page right, with a map of the pixels that differ.
+
+    bench/web_screenshots.py build/default build/web OUTPUT_DIR
+"""
+import base64
+import pathlib
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests"))
+sys.path.insert(0, str(ROOT / "tests/web"))
+from xsession import XSession  # noqa: E402
+from browser import Browser  # noqa: E402
+
+STEPS = ["new", "tile 4", "tile 10", "tile 7", "ok", "tile 2"]
+WIDTH, HEIGHT, MENU = 329, 212, 19  # the window with its menu bar
+
+
+def window_shots(game, out):
+    """Runs the steps on the desktop window; returns the PNGs written."""
+    with XSession("640x400x24") as s:
+        env = dict(s.env, QT_QPA_PLATFORM="xcb")
+        proc = subprocess.Popen([game], env=env)
+        try:
+            wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                  "^Tessimo Version 1.0$"], env=env, capture_output=True,
+                                 text=True, check=True).stdout.split()[0]
+            geometry = dict(line.split("=") for line in subprocess.run(
+                ["xdotool", "getwindowgeometry", "--shell", wid], env=env, capture_output=True,
+                text=True, check=True).stdout.split())
+            x, y = int(geometry["X"]), int(geometry["Y"])
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=env, check=True)
+
+            def shot(name):
+                time.sleep(0.5)  # the window repaints asynchronously; a look, not a test
+                path = out / f"window-{name}.png"
+                subprocess.run(["import", "-window", "root", "-crop", f"{WIDTH}x{HEIGHT}+{x}+{y}",
+                                "+repage", str(path)], env=env, check=True)
+                return path
+
+            def do(step):
+                kind, _, arg = step.partition(" ")
+                if kind == "tile":
+                    k = int(arg)
+                    cmd = ["mousemove", str(x + 4 + 32 * (k - 1) + 15), str(y + MENU + 131), "click", "1"]
+                elif kind == "ok":
+                    cmd = ["mousemove", str(x + 254), str(y + MENU + 178), "click", "1"]
+                else:  # "N&eu Starten" from the menu by its access keys
+                    cmd = ["key", "alt+s", "e"]
+                subprocess.run(["xdotool"] + cmd + ["mousemove", "600", "380"], env=env, check=True)
+
+            shots = [shot("splash")]
+            for step in STEPS:
+                do(step)
+            shots.append(shot("play"))
+            subprocess.run(["xdotool", "key", "alt+s"], env=env, check=True)
+            shots.append(shot("menu"))
+            return shots
+        finally:
+            proc.kill()
+            proc.wait()
+
+
+def page_shots(page, out):
+    with Browser() as b:
+        b.open(page.as_uri())
+        b.wait_for("return document.getElementById('Command1') !== null", "the page")
+
+        def shot(name):
+            r = b.js("return document.getElementById('Form1').getBoundingClientRect().toJSON()")
+            png = b.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                "x": r["x"], "y": r["y"], "width": WIDTH, "height": HEIGHT, "scale": 1}})
+            path = out / f"page-{name}.png"
+            path.write_bytes(base64.b64decode(png["data"]))
+            return path
+
+        def click(id_):
+            b.js(f"document.getElementById('{id_}').click()")
+
+        shots = [shot("splash")]
+        click("Spiel")
+        click("Neu")
+        for step in STEPS[1:]:
+            kind, _, arg = step.partition(" ")
+            click(f"Image{arg}" if kind == "tile" else "Command1")
+        b.js("document.activeElement.blur()")
+        shots.append(shot("play"))
+        click("Spiel")
+        shots.append(shot("menu"))
+        return shots
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    desktop, web, out = (pathlib.Path(a) for a in sys.argv[1:])
+    out.mkdir(parents=True, exist_ok=True)
+    window = window_shots(desktop / "window/tessimo", out)
+    page = page_shots((web / "tessimo.html").resolve(), out)
+    for w, p in zip(window, page):
+        name = w.stem.split("-", 1)[1]
+        subprocess.run(["convert", str(w), str(p), "+append", "-scale", "200%",
+                        str(out / f"side-{name}.png")], check=True)
+        differ = subprocess.run(["compare", "-metric", "AE", str(w), str(p),
+                                 str(out / f"diff-{name}.png")], capture_output=True, text=True)
+        print(f"{name}: {differ.stderr.strip()} of {WIDTH * HEIGHT} pixels differ "
+              f"({out / f'side-{name}.png'})")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,119 @@
+"""The built page in a browser, as the tests see it: what it shows, read from
+the document, and the player's clicks and keys, sent as real input events.
+
+The clock is held still (Date.now), so that every new game draws the same
+hidden number: a test learns it once from a lost game's notice and then plays
+against it. Nothing else of the page is changed.
+"""
+import json
+import os
+import pathlib
+import subprocess
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).resolve()
+FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
+NODE = os.environ.get("TESSIMO_NODE") or "node"
+
+# 10:17:42.250 on a winter's day, as the page's clock reads it (TZ=UTC).
+FROZEN_CLOCK = "Date.now = () => 1767262662250;"
+
+
+def facts():
+    """The game's own tables, printed by page_facts.cpp."""
+    return json.loads(subprocess.run([NODE, FACTS_JS], capture_output=True, text=True,
+                                     check=True).stdout)
+
+
+def judged(hidden, guess):
+    """The message the rules give for a guess: texts compared character by character."""
+    if hidden < guess:
+        return "kleiner!!!"
+    if hidden > guess:
+        return "größer!!!"
+    return "Ja, richtig!!!"
+
+
+# Everything the page shows, read in one script.
+STATE = """
+const byId = id => document.getElementById(id);
+const shown = e => e !== null && e.isConnected && !e.hidden;
+const out = {labels: {}, pictures: [], tiles: [], title: document.title};
+for (const e of document.querySelectorAll('[id^=Label]')) out.labels[e.id.slice(5)] = e.textContent;
+for (let n = 1; n <= 33; n++) if (shown(byId('Picture' + n))) out.pictures.push(n);
+for (let k = 1; k <= 10; k++) out.tiles.push(shown(byId('Image' + k)) && !byId('Image' + k).disabled);
+out.ok = shown(byId('Command1')) && !byId('Command1').disabled;
+out.neu = shown(byId('Command2')) && !byId('Command2').disabled;
+out.menuOpen = shown(byId('SpielMenu'));
+out.boxOpen = byId('MsgBox') !== null && byId('MsgBox').open;
+out.ended = byId('Ended') !== null;
+out.focus = document.activeElement ? document.activeElement.id : '';
+return out;
+"""
+
+
+class GamePage:
+    def __init__(self, browser, address=None, frozen=True):
+        self.b = browser
+        self.address = address or PAGE.as_uri()
+        if frozen:
+            self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FROZEN_CLOCK})
+
+    def load(self):
+        self.b.open(self.address)
+        self.b.wait_for("return document.getElementById('Command1') !== null", "the page to start")
+        self.b.wait_for("return document.fonts.status === 'loaded'", "the font")
+
+    def state(self):
+        return self.b.js(STATE)
+
+    def element(self, id_):
+        return self.b.driver.find_element(By.ID, id_)
+
+    def click(self, id_):
+        self.element(id_).click()
+
+    def tile(self, digit):
+        self.click(f"Image{10 if digit == 0 else digit}")
+
+    def enter(self, guess):
+        for c in guess:
+            self.tile(int(c))
+
+    def ok(self):
+        self.click("Command1")
+
+    def neu(self):
+        self.click("Command2")
+
+    def keys(self, *keys):
+        chain = ActionChains(self.b.driver)
+        for k in keys:
+            chain.send_keys(k)
+        chain.perform()
+
+    def alt(self, letter):
+        ActionChains(self.b.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+
+    def new_game(self):
+        self.click("Spiel")
+        self.click("Neu")
+
+    def message(self):
+        return self.state()["labels"].get("8")
+
+    def learn_hidden_number(self):
+        """Loses (or, by chance, wins) one game and returns its hidden number."""
+        self.new_game()
+        guess = "555"
+        for _ in range(10):
+            self.enter(guess)
+            self.ok()
+            s = self.state()
+            if s["labels"]["8"] == "Ja, richtig!!!":
+                return guess
+        assert s["labels"]["8"] == "Vorbei...!!!", s
+        return s["labels"]["19"]

@@ -1,0 +1,70 @@
+#include "web/dom.h"
+
+#include <cctype>
+
+namespace tessimo::web {
+
+val Document() {
+    return val::global("document");
+}
+
+val Make(const char* tag, val parent, const std::string& id, const char* cls) {
+    val element = Document().call<val>("createElement", val(tag));
+    if (!id.empty()) {
+        element.set("id", id);
+    }
+    if (cls != nullptr) {
+        element.set("className", val(cls));
+    }
+    parent.call<void>("appendChild", element);
+    return element;
+}
+
+void Place(val element, layout::Pixels rect) {
+    val style = element["style"];
+    style.set("left", std::to_string(rect.x) + "px");
+    style.set("top", std::to_string(rect.y) + "px");
+    style.set("width", std::to_string(rect.width) + "px");
+    style.set("height", std::to_string(rect.height) + "px");
+}
+
+void SetAttribute(val element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", val(name), value);
+}
+
+std::string Plain(const std::string& caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i; // "&&" is a literal "&"; "&X" marks X
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+char AccessKey(const std::string& caption) {
+    const std::size_t at = caption.find('&');
+    if (at == std::string::npos || at + 1 >= caption.size() || caption[at + 1] == '&') {
+        return 0;
+    }
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+}
+
+void SetCaption(val element, const std::string& caption) {
+    element.set("textContent", val(""));
+    const std::size_t at = caption.find('&');
+    if (AccessKey(caption) == 0) {
+        element.set("textContent", Plain(caption));
+        return;
+    }
+    // The key letter is one byte: every access key here is an ASCII letter.
+    val document = Document();
+    element.call<void>("append", caption.substr(0, at));
+    val key = document.call<val>("createElement", val("u"));
+    key.set("textContent", caption.substr(at + 1, 1));
+    element.call<void>("append", key);
+    element.call<void>("append", Plain(caption.substr(at + 2)));
+}
+
+} // namespace tessimo::web

@@ -1,0 +1,28 @@
+// Small helpers over emscripten::val for building the page: elements with a
+// name and a place in client-area pixels, and captions whose access key is
+// underlined, as the window shows them.
+#pragma once
+
+#include <emscripten/val.h>
+#include <string>
+
+#include "model/layout.h"
+
+namespace tessimo::web {
+
+using emscripten::val;
+
+val Document();
+// A new <tag> with an id (none if empty) and a class, appended to parent.
+val Make(const char* tag, val parent, const std::string& id = {}, const char* cls = nullptr);
+// Absolutely placed at a rectangle of the client area.
+void Place(val element, layout::Pixels rect);
+void SetAttribute(val element, const char* name, const std::string& value);
+// "&OK": the text "OK" with its "O" underlined. Replaces the element's children.
+void SetCaption(val element, const std::string& caption);
+// "&OK" -> "OK": the caption as it reads.
+std::string Plain(const std::string& caption);
+// "&OK" -> 'o': the access key in lower case, or 0 for none.
+char AccessKey(const std::string& caption);
+
+} // namespace tessimo::web

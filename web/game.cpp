@@ -1,0 +1,261 @@
+#include "web/game.h"
+
+#include <cctype>
+
+#include "rules/procedures.h"
+
+namespace tessimo::web {
+
+namespace {
+
+val Listener(const char* function, int argument) {
+    return val::module_property(function).call<val>("bind", val::null(), argument);
+}
+
+void OnClick(val element, int control) {
+    element.call<void>("addEventListener", val("click"), Listener("tessimoClick", control));
+}
+
+// The letter of a key as on the key cap: with Alt some systems give another
+// character in `key`, so the physical key ("KeyO") counts first.
+char Letter(val event) {
+    const std::string code = event["code"].as<std::string>();
+    if (code.size() == 4 && code.rfind("Key", 0) == 0) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(code[3])));
+    }
+    const std::string key = event["key"].as<std::string>();
+    return key.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))
+                           : 0;
+}
+
+void Consume(val event) {
+    event.call<void>("preventDefault");
+    event.call<void>("stopPropagation");
+}
+
+} // namespace
+
+Game::Game() : page_(BuildPage()), sync_(page_) {
+    for (int k = 1; k <= kImageCount; ++k) {
+        OnClick(page_.Tile(k), k);
+    }
+    OnClick(page_.command1, kCommand1);
+    OnClick(page_.command2, kCommand2);
+    OnClick(page_.spiel, kSpiel);
+    OnClick(page_.neu, kNeu);
+    OnClick(page_.ende, kEnde);
+    OnClick(page_.hilfe, kHilfe);
+    val document = Document();
+    document.call<void>("addEventListener", val("keydown"), val::module_property("tessimoKey"),
+                        true);
+    document.call<void>("addEventListener", val("pointerdown"),
+                        val::module_property("tessimoPointerDown"), true);
+    sync_.Show(*form_);
+}
+
+void Game::Click(int control) {
+    if (!form_ || platform_.BoxOpen()) {
+        return;
+    }
+    Form& form = *form_;
+    if (control >= 1 && control <= kImageCount) {
+        if (form.Image(control).Enabled) {
+            for (int k = 1; k <= kImageCount;
+                 ++k) { // the row's one Tab stop follows the last tile used
+                page_.Tile(k).set("tabIndex", k == control ? kTabTiles : -1);
+            }
+            Run([&] { Image_Click(form, control); });
+        }
+        return;
+    }
+    switch (control) {
+    case kCommand1:
+        if (form.Command1.Enabled) {
+            Run([&] { Command1_Click(form); });
+        }
+        break;
+    case kCommand2:
+        if (form.Command2.Enabled) {
+            Run([&] { Command2_Click(form); });
+        }
+        break;
+    case kSpiel:
+        if (form.Spiel.Enabled) {
+            menuOpen_ ? CloseMenu() : OpenMenu();
+        }
+        break;
+    case kNeu:
+        CloseMenu();
+        if (form.Neu.Enabled) {
+            Run([&] { Neu_Click(form, platform_); });
+        }
+        break;
+    case kEnde:
+        CloseMenu();
+        if (form.Ende.Enabled) {
+            Run([&] { Ende_Click(platform_); });
+        }
+        break;
+    case kHilfe:
+        CloseMenu();
+        if (form.Hilfe.Enabled) {
+            Run([&] { Hilfe_Click(platform_); });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::Key(val event) {
+    if (!form_) {
+        return;
+    }
+    const std::string key = event["key"].as<std::string>();
+    if (platform_.BoxOpen()) {
+        // The box is modal: Return closes it like its OK button, Escape and Tab
+        // are the dialog's own, and no other key reaches the game.
+        if (key == "Enter") {
+            Consume(event);
+            platform_.CloseBox();
+        }
+        return;
+    }
+    const bool alt = event["altKey"].as<bool>();
+    if (event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+        return;
+    }
+    const char letter = Letter(event);
+    if (menuOpen_) {
+        if (MenuKey(event, key, letter, alt)) {
+            Consume(event);
+        }
+        return;
+    }
+    const Form& form = *form_;
+    if (alt && letter != 0) {
+        struct Binding {
+            const std::string& caption;
+            bool enabled;
+            int control;
+        };
+        const Binding bindings[] = {
+            {form.Spiel.Caption, form.Spiel.Enabled && form.Spiel.Visible, kSpiel},
+            {form.Hilfe.Caption, form.Hilfe.Enabled && form.Hilfe.Visible, kHilfe},
+            {form.Command1.Caption, form.Command1.Enabled && form.Command1.Visible, kCommand1},
+            {form.Command2.Caption, form.Command2.Enabled && form.Command2.Visible, kCommand2},
+        };
+        for (const Binding& b : bindings) {
+            if (AccessKey(b.caption) == letter) {
+                Consume(event); // Alt+O and Alt+N deliver nothing while disabled
+                if (b.enabled) {
+                    b.control == kSpiel ? OpenMenu() : Click(b.control);
+                }
+                return;
+            }
+        }
+        return;
+    }
+    MoveAlongTiles(event["target"], key);
+}
+
+// Keys while "&Spiel" is open: its items' letters, the arrows, Escape.
+bool Game::MenuKey(val event, const std::string& key, char letter, bool alt) {
+    const Form& form = *form_;
+    if (key == "Escape" || key == "Tab" || (alt && letter == AccessKey(form.Spiel.Caption))) {
+        CloseMenu();
+        return key != "Tab";
+    }
+    if (alt && letter == AccessKey(form.Hilfe.Caption)) {
+        Click(kHilfe);
+        return true;
+    }
+    if (letter != 0 && letter == AccessKey(form.Neu.Caption)) {
+        Click(kNeu);
+        return true;
+    }
+    if (letter != 0 && letter == AccessKey(form.Ende.Caption)) {
+        Click(kEnde);
+        return true;
+    }
+    if (key == "ArrowDown" || key == "ArrowUp" || key == "Home" || key == "End") {
+        // Two items: every move goes to the other one, Home to the first, End to the last.
+        const bool onFirst = event["target"].strictlyEquals(page_.neu);
+        const bool toFirst = key == "Home" || (key != "End" && !onFirst);
+        (toFirst ? page_.neu : page_.ende).call<void>("focus");
+        return true;
+    }
+    return false;
+}
+
+void Game::MoveAlongTiles(val target, const std::string& key) {
+    int from = 0;
+    for (int k = 1; k <= kImageCount; ++k) {
+        if (target.strictlyEquals(page_.Tile(k))) {
+            from = k;
+        }
+    }
+    if (from == 0) {
+        return;
+    }
+    int to = from;
+    if (key == "ArrowRight" || key == "ArrowDown") {
+        to = from % kImageCount + 1;
+    } else if (key == "ArrowLeft" || key == "ArrowUp") {
+        to = (from + kImageCount - 2) % kImageCount + 1;
+    } else if (key == "Home") {
+        to = 1;
+    } else if (key == "End") {
+        to = kImageCount;
+    } else {
+        return;
+    }
+    for (int k = 1; k <= kImageCount; ++k) {
+        page_.Tile(k).set("tabIndex", k == to ? kTabTiles : -1);
+    }
+    page_.Tile(to).call<void>("focus");
+}
+
+void Game::PointerDown(val event) {
+    val target = event["target"];
+    if (menuOpen_ && !page_.menu.call<bool>("contains", target) &&
+        !page_.spiel.call<bool>("contains", target)) {
+        CloseMenu();
+    }
+}
+
+void Game::OpenMenu() {
+    returnFocus_ = Document()["activeElement"];
+    menuOpen_ = true;
+    page_.menu.set("hidden", false);
+    SetAttribute(page_.spiel, "aria-expanded", "true");
+    page_.neu.call<void>("focus");
+}
+
+void Game::CloseMenu() {
+    if (!menuOpen_) {
+        return;
+    }
+    menuOpen_ = false;
+    page_.menu.set("hidden", true);
+    SetAttribute(page_.spiel, "aria-expanded", "false");
+    if (!returnFocus_.isNull() && !returnFocus_.isUndefined()) {
+        returnFocus_.call<void>("focus");
+    }
+    returnFocus_ = val::null();
+}
+
+// "&Beenden": the model is gone with the window; the page says how to begin again.
+void Game::End() {
+    form_.reset();
+    page_.window.call<void>("remove");
+    val notice = Make("div", Document()["body"], "Ended", "ended large");
+    SetAttribute(notice, "role", "status");
+    Make("p", notice).set("textContent", val("Tessimo ist beendet."));
+    Make("p", notice)
+        .set("textContent",
+             val("Lade die Seite neu, dann beginnt eine neue Sitzung mit dem Startbild."));
+    Document().set("title", val("Tessimo ist beendet"));
+}
+
+} // namespace tessimo::web
