@@ -20,7 +20,7 @@ from xsession import XSession  # noqa: E402
 from browser import Browser  # noqa: E402
 
 STEPS = ["new", "tile 4", "tile 10", "tile 7", "ok", "tile 2"]
-WIDTH, HEIGHT, MENU = 329, 212, 19  # the window with its menu bar
+WIDTH, HEIGHT, MENU = 329, 213, 20  # the window with its menu bar
 
 
 def window_shots(game, out):
