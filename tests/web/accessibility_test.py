@@ -5,26 +5,15 @@ message line a polite live region that changes with every judged guess, the
 counter named "Versuch", and the menu bar with its items."""
 import unittest
 
-from browser import Browser
-from game_page import GamePage, facts, judged
+from game_page import PageTestCase, judged
 
 
-class Accessibility(unittest.TestCase):
+class Accessibility(PageTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.facts = facts()
-        cls.browser = Browser().__enter__()
-        cls.page = GamePage(cls.browser)
-        cls.page.load()
-        cls.hidden = cls.page.learn_hidden_number()
+        super().setUpClass()
         cls.browser.cdp("Accessibility.enable")
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.page.load()
 
     def nodes(self):
         """The shown nodes of the tree: (role, name, properties) by DOM order."""

@@ -9,6 +9,7 @@ import json
 import os
 import pathlib
 import subprocess
+import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -117,3 +118,26 @@ class GamePage:
                 return guess
         assert s["labels"]["8"] == "Vorbei...!!!", s
         return s["labels"]["19"]
+
+
+class PageTestCase(unittest.TestCase):
+    """One browser for the class, the page loaded afresh before every test,
+    and the hidden number that the held clock draws, learnt once."""
+
+    @classmethod
+    def setUpClass(cls):
+        from browser import Browser
+
+        cls.facts = facts()
+        cls.browser = Browser().__enter__()
+        cls.page = GamePage(cls.browser)
+        cls.page.load()
+        cls.hidden = cls.page.learn_hidden_number()
+        assert len(cls.hidden) == 3 and cls.hidden.isdigit(), cls.hidden
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.page.load()

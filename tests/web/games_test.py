@@ -4,8 +4,7 @@ loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
 judging "000", a partial entry judged "700", and "&Beenden"."""
 import unittest
 
-from browser import Browser
-from game_page import GamePage, judged
+from game_page import PageTestCase, judged
 
 BLANKS = [31, 32, 33]
 
@@ -23,21 +22,9 @@ def wrong_guesses(hidden, count):
     return out[:count]
 
 
-class Games(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser().__enter__()
-        cls.page = GamePage(cls.browser)
-        cls.page.load()
-        cls.hidden = cls.page.learn_hidden_number()
-        assert len(cls.hidden) == 3 and cls.hidden.isdigit(), cls.hidden
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
+class Games(PageTestCase):
     def setUp(self):
-        self.page.load()
+        super().setUp()
         self.page.new_game()
         s = self.page.state()
         self.assertEqual(s["labels"]["8"], "Und...los!!!")

@@ -7,25 +7,10 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser
-from game_page import GamePage, facts, judged
+from game_page import PageTestCase, judged
 
 
-class Keyboard(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.facts = facts()
-        cls.browser = Browser().__enter__()
-        cls.page = GamePage(cls.browser)
-        cls.page.load()
-        cls.hidden = cls.page.learn_hidden_number()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.page.load()
+class Keyboard(PageTestCase):
 
     def tab_order(self):
         """The ids the focus visits with Tab, once round, from where it leaves the page."""
