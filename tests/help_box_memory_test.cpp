@@ -59,8 +59,8 @@ TEST(HelpBoxMemory, OpeningAndClosingItKeepsNoHeap) {
     // Between the 2 KB a box keeps when its OK icon's rendering stays in the
     // pixmap cache and the under 200 bytes of Xlib's and Qt's bookkeeping of
     // the box's X requests.
-    EXPECT_LT(after, before + kBoxes * 512) << "heap in use grew from " << before << " to "
-                                            << after << " bytes over " << kBoxes << " help boxes";
+    EXPECT_LT(after, before + kBoxes * 512) << "heap in use grew from " << before << " to " << after
+                                            << " bytes over " << kBoxes << " help boxes";
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 
 #include "window/first_paint_exit.h"
 #include "window/game_window.h"
+#include "window/startup.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const auto app = tessimo::StartApplication(argc, argv);
     QApplication::setApplicationName("tessimo");
     QApplication::setApplicationVersion("1.00");
     // Lets Wayland compositors find the desktop entry, and with it the icon.
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
     tessimo::GameWindow window;
     tessimo::ExitAfterFirstPaintIfAsked(window);
     window.ShowCentred();
-    return app.exec();
+    return QApplication::exec();
 }

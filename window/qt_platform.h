@@ -5,13 +5,13 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "rules/platform.h"
 #include "platform/system_random.h"
+#include "rules/platform.h"
 
 namespace tessimo {
 
 class QtPlatform : public Platform {
-public:
+  public:
     explicit QtPlatform(QWidget& window) : window_(window) {}
 
     float Timer() override { return SystemRandom::Timer(); }
@@ -22,7 +22,7 @@ public:
     // Closes the window: the last window gone, the program ends with status 0.
     void Unload() override;
 
-private:
+  private:
     QWidget& window_;
     SystemRandom random_;
     QIcon okIcon_; // the help box's OK icon, the same for every box
