@@ -1,7 +1,9 @@
 #include "window/game_window.h"
 
+#include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "assets/pictures.h"
 #include "model/digits.h"
@@ -127,11 +129,29 @@ void GameWindow::Sync() {
 }
 
 void GameWindow::ShowCentred() {
-    winId(); // the platform window first, so that its frame is known where it can be
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    winId(); // the platform window first, so that its screen is known
+    Centre();
     show();
+}
+
+void GameWindow::Centre() {
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    // Where the screen is smaller than the window, its top-left corner stays on it.
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+bool GameWindow::event(QEvent* event) {
+    // A window manager's frame is known only once it has framed the window, by
+    // the first paint at the latest: then the frame is centred, once.
+    const QEvent::Type type = event->type();
+    if (!framed_ && (type == QEvent::Move || type == QEvent::Paint) &&
+        frameGeometry() != geometry()) {
+        framed_ = true;
+        Centre();
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace tessimo

@@ -22,12 +22,18 @@ class GameWindow final : public QMainWindow {
     explicit GameWindow(const PlatformFactory& makePlatform = {});
     ~GameWindow() override;
 
-    // Shows the window centred on its screen.
+    // Shows the window centred on its screen; under a window manager the frame
+    // is centred once its size is known.
     void ShowCentred();
 
     const Form& Model() const { return form_; }
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
+    // Centres the framed window on the available screen area.
+    void Centre();
     void BuildMenus();
     void BuildControls();
     void Wire();
@@ -41,6 +47,7 @@ class GameWindow final : public QMainWindow {
     Form form_;
     std::unique_ptr<Platform> platform_;
     Controls controls_;
+    bool framed_ = false; // the frame has been seen and centred
 };
 
 } // namespace tessimo
