@@ -9,6 +9,7 @@
 #include "model/digits.h"
 #include "rules/procedures.h"
 #include "window/accessibility.h"
+#include "window/button_keys.h"
 #include "window/fonts.h"
 #include "window/qt_platform.h"
 #include "window/sync.h"
@@ -96,6 +97,7 @@ void GameWindow::BuildControls() {
         (*button)->setAutoDefault(false);
         (*button)->setDefault(false);
         (*button)->setGeometry(ToQRect(place));
+        PressByKeysAtOnce(**button);
     }
 
     // Tab: Command1, Picture1 .. Picture33, Command2; Qt skips hidden and disabled ones.
