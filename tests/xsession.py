@@ -63,14 +63,15 @@ class XSession:
 
 
 def start_window_manager(env):
-    """Starts openbox on the session's display and waits until it manages it."""
+    """Starts openbox on the session's display and waits until it manages it and
+    has said what it supports (clients read that once, when they connect)."""
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
-        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
-                               capture_output=True, text=True).stdout
-        if "window id" in check:
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"],
+                               env=env, capture_output=True, text=True).stdout
+        if "window id" in check and "_NET_FRAME_EXTENTS" in check:
             return wm
         time.sleep(0.05)
     wm.terminate()

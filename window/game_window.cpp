@@ -1,6 +1,5 @@
 #include "window/game_window.h"
 
-#include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "window/fonts.h"
 #include "window/qt_platform.h"
 #include "window/sync.h"
+#include "window/window_frame.h"
 
 namespace tessimo {
 
@@ -131,29 +131,17 @@ void GameWindow::Sync() {
 }
 
 void GameWindow::ShowCentred() {
-    winId(); // the platform window first, so that its screen is known
-    Centre();
-    show();
-}
-
-void GameWindow::Centre() {
+    winId(); // the platform window first: its screen, and a window manager to ask about its frame
+    const QMargins frame = FrameToCome(*this).value_or(QMargins());
     const QRect available = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
+    QRect framed = geometry().marginsAdded(frame);
+    framed.moveCenter(available.center());
     // Where the screen is smaller than the window, its top-left corner stays on it.
-    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-}
-
-bool GameWindow::event(QEvent* event) {
-    // A window manager's frame is known only once it has framed the window, by
-    // the first paint at the latest: then the frame is centred, once.
-    const QEvent::Type type = event->type();
-    if (!framed_ && (type == QEvent::Move || type == QEvent::Paint) &&
-        frameGeometry() != geometry()) {
-        framed_ = true;
-        Centre();
-    }
-    return QMainWindow::event(event);
+    const QPoint corner(std::max(framed.left(), available.left()),
+                        std::max(framed.top(), available.top()));
+    // move() places Qt's idea of the frame, which may not know the frame yet.
+    move(corner + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
+    show();
 }
 
 } // namespace tessimo

@@ -22,18 +22,13 @@ class GameWindow final : public QMainWindow {
     explicit GameWindow(const PlatformFactory& makePlatform = {});
     ~GameWindow() override;
 
-    // Shows the window centred on its screen; under a window manager the frame
-    // is centred once its size is known.
+    // Shows the window centred on the available screen area, with the frame a
+    // window manager will draw where it tells it beforehand.
     void ShowCentred();
 
     const Form& Model() const { return form_; }
 
-  protected:
-    bool event(QEvent* event) override;
-
   private:
-    // Centres the framed window on the available screen area.
-    void Centre();
     void BuildMenus();
     void BuildControls();
     void Wire();
@@ -47,7 +42,6 @@ class GameWindow final : public QMainWindow {
     Form form_;
     std::unique_ptr<Platform> platform_;
     Controls controls_;
-    bool framed_ = false; // the frame has been seen and centred
 };
 
 } // namespace tessimo
