@@ -253,9 +253,7 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
     open();
     EXPECT_TRUE(seen) << "no help box";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // The offscreen platform leaves no window active after a modal box; a
-    // window manager gives the activation back.
-    QApplication::setActiveWindow(window);
+    // The window takes the keyboard back itself: no window manager gives it here.
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
