@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/digits.h"
+#include "rules/procedures.h"
 #include "screen.h"
 
 namespace tessimo {
@@ -68,17 +69,44 @@ std::string Aim(GameWindow& window, std::mt19937& rng) {
     return "aim " + ClickWidget(window, *testing::FindControls(window).Image(DigitTile(digit)));
 }
 
+// What the rules make of the input just given, where that is known before it
+// is given.
+std::optional<Form> rulesSay;
+
+// Alt+O or Alt+N and at once, with no time between them, a click on a tile:
+// the button's procedure runs first, then the tile's, as the rules alone do.
+std::string AccessKeyThenClick(GameWindow& w, std::mt19937& rng) {
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeWindow() != &w)
+        return "(no access key: a menu is open or the window is not active)";
+    const Controls c = testing::FindControls(w);
+    const bool ok = Uniform(rng, 0, 1) == 0;
+    const int k = Uniform(rng, 1, kImageCount);
+    Form rules = w.Model();
+    if (ok && rules.Command1.Enabled)
+        Command1_Click(rules);
+    else if (!ok && rules.Command2.Enabled)
+        Command2_Click(rules);
+    if (rules.Image(k).Visible && rules.Image(k).Enabled)
+        Image_Click(rules, k);
+    const std::string key =
+        Key(w, ok ? Qt::Key_O : Qt::Key_N, Qt::AltModifier, ok ? "Alt+O" : "Alt+N");
+    const std::string click = ClickWidget(w, *c.Image(k));
+    rulesSay = rules;
+    return key + ", at once " + click;
+}
+
 struct Kind {
     int weight;
     std::function<std::string(GameWindow&, std::mt19937&)> run;
 };
 
-const std::array<Kind, 8> kKinds{{
+const std::array<Kind, 9> kKinds{{
     {40,
      [](GameWindow& w, std::mt19937& rng) { // anywhere: controls, labels, boxes, surface, menu bar
          return ClickAt(w, {Uniform(rng, 0, w.width() - 1), Uniform(rng, 0, w.height() - 1)});
      }},
     {10, Aim},
+    {8, AccessKeyThenClick},
     {8,
      [](GameWindow& w, std::mt19937& rng) {
          return ClickWidget(w, *testing::FindControls(w).Image(Uniform(rng, 1, kImageCount)));
@@ -133,9 +161,8 @@ const std::array<Kind, 8> kKinds{{
      }},
 }};
 
-} // namespace
-
-std::string RandomInput(GameWindow& window, std::mt19937& rng) {
+// One input of a kind drawn by the kinds' weights.
+std::string AnyInput(GameWindow& window, std::mt19937& rng) {
     int total = 0;
     for (const Kind& k : kKinds)
         total += k.weight;
@@ -146,6 +173,15 @@ std::string RandomInput(GameWindow& window, std::mt19937& rng) {
         pick -= k.weight;
     }
     return {};
+}
+
+} // namespace
+
+std::string RandomInput(GameWindow& window, std::mt19937& rng, std::optional<Form>& expected) {
+    rulesSay.reset();
+    const std::string input = AnyInput(window, rng);
+    expected = std::move(rulesSay);
+    return input;
 }
 
 void CloseModal(QWidget& box, std::mt19937& rng) {

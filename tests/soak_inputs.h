@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -10,8 +11,10 @@
 
 namespace tessimo {
 
-// Performs one input and returns what it was, for a failure's trail.
-std::string RandomInput(GameWindow& window, std::mt19937& rng);
+// Performs one input and returns what it was, for a failure's trail. Where the
+// rules' answer to it is known beforehand (an access key and a click at once),
+// `expected` gets the model that it must leave.
+std::string RandomInput(GameWindow& window, std::mt19937& rng, std::optional<Form>& expected);
 
 // Closes the box by Enter, Escape, Space, its button or its close box.
 void CloseModal(QWidget& box, std::mt19937& rng);

@@ -147,7 +147,8 @@ TEST(Soak, RandomInputsKeepTheModelAndTheScreenInStep) {
     for (; done < events && std::chrono::steady_clock::now() < deadline; ++done) {
         closer.start(0);
         const std::string before = window->Model().Label8.Caption;
-        recent.push_back(RandomInput(*window, rng));
+        std::optional<Form> expected;
+        recent.push_back(RandomInput(*window, rng, expected));
         if (recent.size() > 12)
             recent.pop_front();
         QCoreApplication::processEvents();
@@ -161,6 +162,9 @@ TEST(Soak, RandomInputsKeepTheModelAndTheScreenInStep) {
                    started, judged);
         if (fault.empty() && QApplication::activeModalWidget())
             fault = "the help box stayed open";
+        if (fault.empty() && expected && !(window->Model() == *expected))
+            fault = "the model differs from the rules' in:\n" +
+                    testing::Differences(window->Model(), *expected);
         if (!fault.empty()) {
             std::string trail;
             for (const auto& input : recent)

@@ -119,18 +119,71 @@ TEST_F(WindowPlay, AccessKeysPressTheButtonsOnlyWhileEnabled) {
     EXPECT_EQ(window.Model().Label8.Caption, "Ja, richtig!!!");
 }
 
-TEST_F(WindowPlay, SpacePressesTheFocusedButton) {
+// An access key and a click that follows it at once, before any time passes:
+// both run, in the order they came.
+struct KeyThenClick {
+    const char* name;
+    std::string before; // see WindowTest::Play
+    Qt::Key key;        // with Alt
+    int digit;          // the tile clicked right after
+    std::string headless;
+};
+void PrintTo(const KeyThenClick& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class AccessKeyThenClick : public WindowTest, public ::testing::WithParamInterface<KeyThenClick> {};
+
+TEST_P(AccessKeyThenClick, RunInTheOrderTheyCame) {
+    const KeyThenClick& k = GetParam();
+    NewGame(407);
+    Play(k.before);
+    QTest::keyClick(&window, k.key, Qt::AltModifier);
+    Click(c().Image(DigitTile(k.digit)));
+    const Form expected = Game(407, k.headless);
+    EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
+    QTest::qWait(200); // a click held back by the button would arrive now
+    EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
+    ExpectScreenIsModel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, AccessKeyThenClick,
+                         ::testing::Values(KeyThenClick{"OkThenTile", "123", Qt::Key_O, 4, "123O4"},
+                                           KeyThenClick{"NeuThenTile", "12", Qt::Key_N, 4, "12N4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Space, Return and keypad Enter press the button that has the focus.
+struct PressKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+void PrintTo(const PressKey& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class FocusedButton : public WindowTest, public ::testing::WithParamInterface<PressKey> {};
+
+TEST_P(FocusedButton, IsPressedByTheKey) {
+    const PressKey& k = GetParam();
     NewGame(407);
     Play("123");
     c().command2->setFocus();
-    QTest::keyClick(c().command2, Qt::Key_Space); // "&Neu"
+    QTest::keyClick(c().command2, k.key, k.modifiers); // "&Neu"
     EXPECT_TRUE(window.Model().Picture(BlankBox(3)).Visible);
     c().command1->setFocus();
-    QTest::keyClick(c().command1, Qt::Key_Space); // "&OK", still enabled: judges "000"
+    QTest::keyClick(c().command1, k.key, k.modifiers); // "&OK", still enabled: judges "000"
     EXPECT_EQ(window.Model().Label13.Caption, "000");
     EXPECT_EQ(window.Model().Label8.Caption, "größer!!!");
     ExpectScreenIsModel();
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, FocusedButton,
+                         ::testing::Values(PressKey{"Space", Qt::Key_Space, Qt::NoModifier},
+                                           PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           PressKey{"KeypadEnter", Qt::Key_Enter,
+                                                    Qt::KeypadModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowPlay, MenusHoldTheirItemsWithAccessKeys) {
     QMenu* spiel = c().spiel->menu();
@@ -216,9 +269,7 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
     open();
     EXPECT_TRUE(seen) << "no help box";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // The offscreen platform leaves no window active after a modal box; a
-    // window manager gives the activation back.
-    QApplication::setActiveWindow(window);
+    // The window takes the keyboard back itself: no window manager gives it here.
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 

@@ -9,7 +9,12 @@ or, for a test written in another language, as a program:
     xsession.py [SCREEN]
 
 prints DISPLAY, XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS as NAME=VALUE
-lines and an empty line, and keeps the session until its stdin closes.
+lines and an empty line, and keeps the session until its stdin closes;
+
+    xsession.py [--screen WxHxD] [--window-manager] -- PROGRAM ARGS...
+
+runs PROGRAM in a session of its own (openbox managing it, if asked) and
+exits with its status.
 
 Xvfb picks a free display itself (-displayfd) and runs with -noreset, so a
 client leaving does not reset the server between runs. Everything started
@@ -19,10 +24,13 @@ import os
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
 import time
+
+from waiting import wait_for
 
 START_S = 30  # how long a busy machine may take to start a server
 
@@ -104,15 +112,90 @@ class XSession:
         return False
 
 
-def main():
-    screen = sys.argv[1] if len(sys.argv) > 1 else "1024x768x24"
+def start_window_manager(env):
+    """Starts openbox on the session's display and waits until it manages it and
+    has said what it supports (clients read that once, when they connect)."""
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def managed():
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"],
+                               env=env, capture_output=True, text=True).stdout
+        return "window id" in check and "_NET_FRAME_EXTENTS" in check
+
+    if not wait_for(managed, START_S, interval=0.05):
+        wm.terminate()
+        wm.wait()
+        raise RuntimeError("openbox did not start")
+    return wm
+
+
+def silent_bus(directory):
+    """A session bus address whose socket accepts connections and never answers.
+
+    The listening socket is returned too; the bus stays silent while it is open."""
+    path = os.path.join(directory, "silent-bus")
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(path)
+    listener.listen(64)  # the kernel completes connections without an accept()
+    return f"unix:path={path}", listener
+
+
+# Owns a name on the session bus until stdin closes; Debian's python3 has gi.
+_OWNER = """
+import sys
+from gi.repository import Gio, GLib
+loop = GLib.MainLoop()
+Gio.bus_own_name(Gio.BusType.SESSION, sys.argv[1], Gio.BusNameOwnerFlags.NONE, None,
+                 lambda *a: print("owned", flush=True), lambda *a: loop.quit())
+GLib.io_add_watch(0, GLib.IO_HUP | GLib.IO_IN, lambda *a: loop.quit())
+loop.run()
+"""
+
+
+def own_bus_name(env, name):
+    """A process that owns `name` on the session bus of env until it is stopped."""
+    owner = subprocess.Popen(["/usr/bin/python3", "-c", _OWNER, name], env=env,
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    if owner.stdout.readline().strip() != "owned":
+        owner.kill()
+        owner.wait()
+        raise RuntimeError(f"could not own {name} on the session bus")
+    return owner
+
+
+def serve(screen):
+    """Keeps a session for a test written in another language: prints its
+    variables and an empty line, and holds it until stdin closes."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))  # stop the servers on the way out
     with XSession(screen) as session:
         for name in ("DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"):
             print(f"{name}={session.env[name]}")
         print(flush=True)
         sys.stdin.read()  # until the test closes it, or ends
+    return 0
+
+
+def run(options, command):
+    """Runs command on the xcb platform under a private session; its status."""
+    screen = options[options.index("--screen") + 1] if "--screen" in options else "1024x768x24"
+    with XSession(screen) as session:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        wm = start_window_manager(env) if "--window-manager" in options else None
+        try:
+            return subprocess.run(command, env=env).returncode
+        finally:
+            if wm:
+                wm.terminate()
+                wm.wait()
+
+
+def main(argv):
+    if "--" in argv:
+        split = argv.index("--")
+        return run(argv[:split], argv[split + 1:])
+    return serve(argv[0] if argv else "1024x768x24")
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

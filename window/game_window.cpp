@@ -2,14 +2,17 @@
 
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "assets/pictures.h"
 #include "model/digits.h"
 #include "rules/procedures.h"
 #include "window/accessibility.h"
+#include "window/button_keys.h"
 #include "window/fonts.h"
 #include "window/qt_platform.h"
 #include "window/sync.h"
+#include "window/window_frame.h"
 
 namespace tessimo {
 
@@ -96,6 +99,7 @@ void GameWindow::BuildControls() {
         (*button)->setAutoDefault(false);
         (*button)->setDefault(false);
         (*button)->setGeometry(ToQRect(place));
+        PressByKeysAtOnce(**button);
     }
 
     // Tab: Command1, Picture1 .. Picture33, Command2; Qt skips hidden and disabled ones.
@@ -129,10 +133,16 @@ void GameWindow::Sync() {
 }
 
 void GameWindow::ShowCentred() {
-    winId(); // the platform window first, so that its frame is known where it can be
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    winId(); // the platform window first: its screen, and a window manager to ask about its frame
+    const QMargins frame = FrameToCome(*this).value_or(QMargins());
+    const QRect available = screen()->availableGeometry();
+    QRect framed = geometry().marginsAdded(frame);
+    framed.moveCenter(available.center());
+    // Where the screen is smaller than the window, its top-left corner stays on it.
+    const QPoint corner(std::max(framed.left(), available.left()),
+                        std::max(framed.top(), available.top()));
+    // move() places Qt's idea of the frame, which may not know the frame yet.
+    move(corner + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
     show();
 }
 

@@ -22,7 +22,8 @@ class GameWindow final : public QMainWindow {
     explicit GameWindow(const PlatformFactory& makePlatform = {});
     ~GameWindow() override;
 
-    // Shows the window centred on its screen.
+    // Shows the window centred on the available screen area, with the frame a
+    // window manager will draw where it tells it beforehand.
     void ShowCentred();
 
     const Form& Model() const { return form_; }

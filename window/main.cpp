@@ -5,17 +5,19 @@
 #include "window/command_line.h"
 #include "window/first_paint_exit.h"
 #include "window/game_window.h"
+#include "window/startup.h"
+#include "tessimo/identity.h"
 
 int main(int argc, char** argv) {
     if (auto code = tessimo::AnswerCommandLine(argc, argv))
         return *code;
-    QApplication app(argc, argv);
+    const auto app = tessimo::StartApplication(argc, argv);
     QApplication::setApplicationName("tessimo");
-    QApplication::setApplicationVersion("1.00");
+    QApplication::setApplicationVersion(tessimo::kVersion);
     // Lets Wayland compositors find the desktop entry, and with it the icon.
-    QGuiApplication::setDesktopFileName("org.example.Tessimo");
+    QGuiApplication::setDesktopFileName(tessimo::kAppId);
     tessimo::GameWindow window;
     tessimo::ExitAfterFirstPaintIfAsked(window);
     window.ShowCentred();
-    return app.exec();
+    return QApplication::exec();
 }

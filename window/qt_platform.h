@@ -2,6 +2,7 @@
 // generator of SystemRandom, a modal message box, and unloading the window.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include "platform/system_random.h"
@@ -24,6 +25,7 @@ class QtPlatform : public Platform {
   private:
     QWidget& window_;
     SystemRandom random_;
+    QIcon okIcon_; // the help box's OK icon, the same for every box
 };
 
 } // namespace tessimo

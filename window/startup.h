@@ -1,0 +1,17 @@
+// The program's start before its window: what it settles in the environment
+// before Qt reads it, and what it says when no display can be reached.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace tessimo {
+
+// Makes the program's QApplication. Before that: the menu bar stays inside the
+// window (no global menu service takes it), and the session bus is used only
+// where one answers (none is launched, none that stays silent is waited for).
+// Where no display answers, prints one German line saying what is missing and
+// ends the program with status 1 instead of returning.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+
+} // namespace tessimo
