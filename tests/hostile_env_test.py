@@ -16,7 +16,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree

@@ -2,11 +2,11 @@
 // event loop until the window goes away.
 #include <QApplication>
 
+#include "tessimo/identity.h"
 #include "window/command_line.h"
 #include "window/first_paint_exit.h"
 #include "window/game_window.h"
 #include "window/startup.h"
-#include "tessimo/identity.h"
 
 int main(int argc, char** argv) {
     if (auto code = tessimo::AnswerCommandLine(argc, argv))
