@@ -6,7 +6,8 @@
 
 namespace tessimo::assets {
 
-// The .ttf as built into the program; its licence is fonts/OFL.txt.
+// The .ttf as built into the program, its licence fonts/OFL.txt; empty in a
+// build without it (TESSIMO_BUILTIN_FONT=OFF).
 QByteArray FontFile();
 
 } // namespace tessimo::assets

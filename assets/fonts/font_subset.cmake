@@ -15,3 +15,24 @@ function(tessimo_font_subset)
     COMMENT "Cutting Tessimo Sans from Liberation Sans"
     VERBATIM)
 endfunction()
+
+# Whether this machine can cut the font: the source font and a Python with
+# fontTools. A build without them (TESSIMO_BUILTIN_FONT=OFF) still makes the
+# game, which then lays out right only where Liberation Sans is installed.
+if(NOT DEFINED CACHE{TESSIMO_FONT_TOOLS_FOUND})
+  set(found OFF)
+  if(EXISTS ${TESSIMO_FONT_SOURCE} AND EXISTS ${TESSIMO_FONT_PYTHON})
+    execute_process(COMMAND ${TESSIMO_FONT_PYTHON} -c "import fontTools.subset"
+      RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(status EQUAL 0)
+      set(found ON)
+    endif()
+  endif()
+  set(TESSIMO_FONT_TOOLS_FOUND ${found} CACHE INTERNAL "fontTools and Liberation Sans at hand")
+endif()
+option(TESSIMO_BUILTIN_FONT "Carry Tessimo Sans in the program, for machines without Liberation Sans"
+  ${TESSIMO_FONT_TOOLS_FOUND})
+if(TESSIMO_BUILTIN_FONT AND NOT TESSIMO_FONT_TOOLS_FOUND)
+  message(FATAL_ERROR "The built-in font needs ${TESSIMO_FONT_SOURCE} (fonts-liberation2) and "
+    "${TESSIMO_FONT_PYTHON} with fontTools (python3-fonttools); or -DTESSIMO_BUILTIN_FONT=OFF")
+endif()
