@@ -13,13 +13,15 @@ cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # CMake has no CPPFLAGS; they join the compiler flags, as debhelper does.
-# Build type None: these flags alone, no CMake defaults added.
+# Build type None: these flags alone, no CMake defaults added. The package
+# names no font package, so the program must carry its own.
 cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
   -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DCMAKE_INSTALL_PREFIX=/usr \
   -DTESSIMO_INSTALL_BINDIR=games \
+  -DTESSIMO_BUILTIN_FONT=ON \
   -DBUILD_TESTING=OFF \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >&2
 # The game and its documents only: cpack then installs just these.
