@@ -7,7 +7,8 @@
     loaded alternately with the page in the same browser;
   - one click handled (procedure and page update, run synchronously by the
     click), alone and with the style and layout it causes: the median of
-    batches, each a new game's nine guesses.
+    batches, each a new game's nine guesses; beside the floor's click, a
+    button that only changes the text of one line.
 
     bench/web_budget.py build/web [--runs 20]
 """
@@ -23,24 +24,22 @@ from browser import Browser  # noqa: E402
 
 FCP = """return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"""
 
-# The page's clock is coarse (0.1 ms here), so clicks are timed in batches: one
-# batch is a new game's nine wrong guesses, 36 clicks (three tiles and "OK" each).
+# The page's clock is coarse (0.1 ms here), so clicks are timed in batches of
+# 36: on the page a new game's nine wrong guesses (three tiles and "OK" each),
+# on the floor its one button 36 times.
 CLICKS = """
-const [batches, layout] = arguments, out = [];
+const [batches, layout, floor] = arguments, out = [];
 const byId = id => document.getElementById(id);
 const guess = ['Image1', 'Image2', 'Image3', 'Command1'];
+const ids = floor ? Array(36).fill('Floor') : Array(9).fill(guess).flat();
 for (let b = 0; b < batches; b++) {
-  byId('Spiel').click(); byId('Neu').click();
-  let clicks = 0;
+  if (!floor) { byId('Spiel').click(); byId('Neu').click(); }
   const t = performance.now();
-  for (let i = 0; i < 9; i++) {
-    for (const id of guess) {
-      byId(id).click();
-      if (layout) document.body.getBoundingClientRect();
-      clicks++;
-    }
+  for (const id of ids) {
+    byId(id).click();
+    if (layout) document.body.getBoundingClientRect();
   }
-  out.push((performance.now() - t) / clicks);
+  out.push((performance.now() - t) / ids.length);
 }
 return out;
 """
@@ -55,7 +54,10 @@ def floor_page(font, directory):
         '<style>@font-face{font-family:"Tessimo Sans";'
         f'src:url(data:font/woff2;base64,{data}) format("woff2")}}'
         'body{font:13px "Tessimo Sans"}</style></head>'
-        '<body><p>Tessimo Version 1.0</p></body></html>', encoding="utf-8")
+        '<body><p>Tessimo Version 1.0</p><p id="Line">Meldung :</p>'
+        '<button id="Floor" onclick="const l = document.getElementById(\'Line\');'
+        ' l.textContent = l.textContent === \'kleiner!!!\' ? \'größer!!!\' : \'kleiner!!!\'">'
+        'OK</button></body></html>', encoding="utf-8")
     return page
 
 
@@ -86,13 +88,17 @@ def main():
         print(f"first contentful paint, median of {args.runs}: page {g:.1f} ms, floor {f:.1f} ms, "
               f"page/floor {g / f:.2f} (page {min(game):.1f}-{max(game):.1f}, "
               f"floor {min(blank):.1f}-{max(blank):.1f})")
-        b.open(page.as_uri())
-        b.wait_for("return document.getElementById('Command1') !== null", "the page")
         for layout, label in ((False, "a click: procedure and page update"),
                               (True, "a click with the style and layout it causes")):
-            t = b.js(CLICKS, args.batches, layout)
-            print(f"{label}: median {statistics.median(t) * 1000:.0f} us "
-                  f"({min(t) * 1000:.0f}-{max(t) * 1000:.0f} us over {len(t)} batches of 36 clicks)")
+            medians = []
+            for address, ready in ((page, "Command1"), (floor, "Floor")):
+                b.open(address.as_uri())
+                b.wait_for(f"return document.getElementById('{ready}') !== null", "the page")
+                t = b.js(CLICKS, args.batches, layout, address == floor)
+                medians.append(statistics.median(t) * 1000)
+            print(f"{label}: page {medians[0]:.1f} us, floor {medians[1]:.1f} us, "
+                  f"page/floor {medians[0] / medians[1]:.1f} "
+                  f"(medians over {args.batches} batches of 36 clicks each)")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 // Time per click on the real window (offscreen): the procedure plus the
 // window's one-pass sync from the Form, and the same with the repaint the
 // event loop then does. Each benchmark runs a cycle of clicks that returns to
-// its start, so every sync has real changes to show.
+// its start, so every sync has real changes to show. The floor is what a click
+// costs a bare window that does none of the game's work: one label's text
+// changed, and repainted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <functional>
 #include <vector>
 
@@ -73,6 +76,33 @@ void BM_Game_Sync(benchmark::State& s) {
 void BM_Game_SyncPaint(benchmark::State& s) {
     Run(s, GameCycle(), true);
 }
+void Floor(benchmark::State& state, bool paint) {
+    QWidget window;
+    window.resize(329, 213);
+    QLabel label(QStringLiteral("Meldung :"), &window);
+    label.setGeometry(68, 172, 73, 17);
+    window.show();
+    QCoreApplication::processEvents();
+    const QString texts[] = {QStringLiteral("kleiner!!!"), QStringLiteral("größer!!!")};
+    int next = 0;
+    for (auto _ : state) {
+        label.setText(texts[next ^= 1]);
+        if (paint) {
+            QCoreApplication::processEvents();
+        }
+    }
+    state.counters["per_click"] = benchmark::Counter(
+        1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_Floor_Sync(benchmark::State& s) {
+    Floor(s, false);
+}
+void BM_Floor_SyncPaint(benchmark::State& s) {
+    Floor(s, true);
+}
+
+BENCHMARK(BM_Floor_Sync);
+BENCHMARK(BM_Floor_SyncPaint);
 BENCHMARK(BM_Entry_Sync);
 BENCHMARK(BM_Entry_SyncPaint);
 BENCHMARK(BM_Game_Sync);
