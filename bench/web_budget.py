@@ -21,6 +21,7 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests/web"))
 from browser import Browser  # noqa: E402
+from game_page import GamePage  # noqa: E402
 
 FCP = """return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"""
 
@@ -90,14 +91,13 @@ def main():
               f"floor {min(blank):.1f}-{max(blank):.1f})")
         for layout, label in ((False, "a click: procedure and page update"),
                               (True, "a click with the style and layout it causes")):
-            medians = []
-            for address, ready in ((page, "Command1"), (floor, "Floor")):
-                b.open(address.as_uri())
-                b.wait_for(f"return document.getElementById('{ready}') !== null", "the page")
-                t = b.js(CLICKS, args.batches, layout, address == floor)
-                medians.append(statistics.median(t) * 1000)
-            print(f"{label}: page {medians[0]:.1f} us, floor {medians[1]:.1f} us, "
-                  f"page/floor {medians[0] / medians[1]:.1f} "
+            GamePage(b, page.as_uri(), frozen=False).load()
+            game_click = statistics.median(b.js(CLICKS, args.batches, layout, False)) * 1000
+            b.open(floor.as_uri())
+            b.wait_for("return document.fonts.status === 'loaded'", "the floor's font")
+            floor_click = statistics.median(b.js(CLICKS, args.batches, layout, True)) * 1000
+            print(f"{label}: page {game_click:.1f} us, floor {floor_click:.1f} us, "
+                  f"page/floor {game_click / floor_click:.1f} "
                   f"(medians over {args.batches} batches of 36 clicks each)")
 
 

@@ -18,6 +18,7 @@ sys.path.insert(0, str(ROOT / "tests"))
 sys.path.insert(0, str(ROOT / "tests/web"))
 from xsession import XSession  # noqa: E402
 from browser import Browser  # noqa: E402
+from game_page import GamePage  # noqa: E402
 
 STEPS = ["new", "tile 4", "tile 10", "tile 7", "ok", "tile 2"]
 WIDTH, HEIGHT, MENU = 329, 213, 20  # the window with its menu bar
@@ -70,8 +71,7 @@ def window_shots(game, out):
 
 def page_shots(page, out):
     with Browser() as b:
-        b.open(page.as_uri())
-        b.wait_for("return document.getElementById('Command1') !== null", "the page")
+        GamePage(b, page.as_uri(), frozen=False).load()
 
         def shot(name):
             r = b.js("return document.getElementById('Form1').getBoundingClientRect().toJSON()")

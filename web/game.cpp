@@ -60,10 +60,7 @@ void Game::Click(int control) {
     Form& form = *form_;
     if (control >= 1 && control <= kImageCount) {
         if (form.Image(control).Enabled) {
-            for (int k = 1; k <= kImageCount;
-                 ++k) { // the row's one Tab stop follows the last tile used
-                page_.Tile(k).set("tabIndex", k == control ? kTabTiles : -1);
-            }
+            SetTileStop(control); // the row's one Tab stop follows the last tile used
             Run([&] { Image_Click(form, control); });
         }
         return;
@@ -149,7 +146,7 @@ void Game::Key(val event) {
             if (AccessKey(b.caption) == letter) {
                 Consume(event); // Alt+O and Alt+N deliver nothing while disabled
                 if (b.enabled) {
-                    b.control == kSpiel ? OpenMenu() : Click(b.control);
+                    Click(b.control);
                 }
                 return;
             }
@@ -210,10 +207,14 @@ void Game::MoveAlongTiles(val target, const std::string& key) {
     } else {
         return;
     }
-    for (int k = 1; k <= kImageCount; ++k) {
-        page_.Tile(k).set("tabIndex", k == to ? kTabTiles : -1);
-    }
+    SetTileStop(to);
     page_.Tile(to).call<void>("focus");
+}
+
+void Game::SetTileStop(int tile) {
+    for (int k = 1; k <= kImageCount; ++k) {
+        page_.Tile(k).set("tabIndex", k == tile ? kTabTiles : -1);
+    }
 }
 
 void Game::PointerDown(val event) {

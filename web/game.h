@@ -45,6 +45,8 @@ class Game {
     void CloseMenu();
     bool MenuKey(val event, const std::string& key, char letter, bool alt);
     void MoveAlongTiles(val target, const std::string& key);
+    // Tile (1..10) is the row's one Tab stop.
+    void SetTileStop(int tile);
 
     std::optional<Form> form_{std::in_place};
     WebPlatform platform_;

@@ -1,6 +1,7 @@
 #include "web/page.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -65,6 +66,9 @@ void BuildLabels(Page& page) {
     SetAttribute(message, "aria-label", "Meldung");
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
+    char grey[8];
+    std::snprintf(grey, sizeof grey, "#%06X", layout::kCounterBackground);
+    counter["style"].set("background", std::string(grey));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
     SetAttribute(counter, "aria-label", "Versuch");

@@ -10,12 +10,16 @@ browser is told not to talk to any server of its own.
 """
 import json
 import os
+import pathlib
 import shutil
+import sys
 import tempfile
-import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))  # tests/
+import waiting  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -78,11 +82,8 @@ class Browser:
 
     def wait_for(self, condition, what="a condition"):
         """Polls `condition` (a function or a script returning truthy) until it holds."""
-        deadline = time.monotonic() + PATIENCE_S
-        while True:
-            value = self.js(condition) if isinstance(condition, str) else condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.01)
+        check = (lambda: self.js(condition)) if isinstance(condition, str) else condition
+        value = waiting.wait_for(check, PATIENCE_S, interval=0.01)
+        if not value:
+            raise AssertionError(f"timed out waiting for {what}")
+        return value
