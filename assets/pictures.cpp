@@ -2,6 +2,7 @@
 // CMakeLists.txt); they are stored uncompressed, as the generator wrote them.
 #include "assets/pictures.h"
 
+#include "assets/bitmap_bytes.h"
 #include "assets/ico_reader.h"
 
 #include <QPixmap>
@@ -27,26 +28,19 @@ QByteArray DigitFile(const char* kind, int digit) {
     return Embedded(QStringLiteral(":/tessimo/%1s/%1-%2.bmp").arg(QLatin1String(kind)).arg(digit));
 }
 
-std::uint32_t Le(const QByteArray& b, qsizetype at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        v = (v << 8) | std::uint8_t(b[at + i]);
-    }
-    return v;
-}
-
 // An uncompressed 8-bit BMP (BITMAPINFOHEADER, bottom-up rows) as Format_Indexed8
 // with the file's palette; a null image for anything else. The pictures are
-// only ever of this one kind, so they need none of Qt's image plugins.
+// only ever of this one kind, and reading it here spares the start-up Qt's
+// general image loader (its format probing and plugin lookup).
 QImage ReadBmp8(const QByteArray& b) {
     constexpr qsizetype kPalette = 14 + 40;
-    if (b.size() < kPalette || b[0] != 'B' || b[1] != 'M' || Le(b, 14, 4) != 40 ||
-        Le(b, 26, 2) != 1 || Le(b, 28, 2) != 8 || Le(b, 30, 4) != 0) {
+    if (b.size() < kPalette || b[0] != 'B' || b[1] != 'M' || ReadLe(b, 14, 4) != 40 ||
+        ReadLe(b, 26, 2) != 1 || ReadLe(b, 28, 2) != 8 || ReadLe(b, 30, 4) != 0) {
         return {};
     }
-    const int width = int(Le(b, 18, 4)), height = int(Le(b, 22, 4));
-    const int colours = Le(b, 46, 4) ? int(Le(b, 46, 4)) : 256;
-    const qsizetype pixels = Le(b, 10, 4), stride = (width + 3) / 4 * 4;
+    const int width = int(ReadLe(b, 18, 4)), height = int(ReadLe(b, 22, 4));
+    const int colours = ReadLe(b, 46, 4) ? int(ReadLe(b, 46, 4)) : 256;
+    const qsizetype pixels = ReadLe(b, 10, 4), stride = Stride(width, 8);
     if (width <= 0 || width > 1024 || height <= 0 || height > 1024 || colours > 256 ||
         pixels < kPalette + 4 * colours || pixels + stride * height > b.size()) {
         return {};
@@ -65,7 +59,7 @@ QImage ReadBmp8(const QByteArray& b) {
     return out;
 }
 
-// Decoded once per digit, on first use; the copies handed out share the pixels.
+// Decoded once per digit, on first use, and kept for the run.
 const QImage& Shared(std::array<QImage, 10>& cache, QImage (*decode)(int), int digit) {
     static const QImage none;
     if (digit < 0 || digit > 9) {
@@ -102,6 +96,9 @@ QByteArray TileFile(int digit) {
 }
 QByteArray IconFile() {
     return Embedded(QStringLiteral(":/tessimo/icon/tessimo.ico"));
+}
+QByteArray FontFile() {
+    return Embedded(QStringLiteral(":/tessimo/fonts/TessimoSans.ttf"));
 }
 
 QImage Portrait(int digit) {

@@ -1,5 +1,6 @@
 // The pictures built into the program: a digit's portrait for the slots, its
-// tile, and the window icon. Nothing is read from files at run time.
+// tile, and the window icon; and the built-in font. Nothing is read from
+// files at run time.
 #pragma once
 
 #include <QByteArray>
@@ -27,5 +28,9 @@ QIcon Icon();
 QByteArray PortraitFile(int digit);
 QByteArray TileFile(int digit);
 QByteArray IconFile();
+// The built-in font "Tessimo Sans" (.ttf; licence fonts/OFL.txt): Liberation
+// Sans Regular cut down and renamed (fonts/README.md). Empty in a build
+// without it (TESSIMO_BUILTIN_FONT=OFF).
+QByteArray FontFile();
 
 } // namespace tessimo::assets

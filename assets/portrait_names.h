@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tessimo::assets {
@@ -22,5 +24,12 @@ inline constexpr std::array<std::string_view, 10> kPortraitNames{
     "Forscherin", // 8
     "Cowboy",     // 9
 };
+
+// What a slot (1..3) reads as: "Feld 1: König" while it shows a digit's
+// portrait, "Feld 1: leer" while it awaits one.
+inline std::string SlotName(int slot, std::optional<int> digit) {
+    return "Feld " + std::to_string(slot) + ": " +
+           std::string(digit ? kPortraitNames.at(static_cast<std::size_t>(*digit)) : "leer");
+}
 
 } // namespace tessimo::assets

@@ -106,18 +106,22 @@ constexpr Twips TilePlace(int k) {
     return {60 + 480 * (k - 1), 1740, 450, 450};
 }
 
-// The label LabelN's entry; every number the Form has is in the table.
-constexpr const LabelPlace& LabelOf(int number) {
-    for (const LabelPlace& place : kLabels) {
-        if (place.number == number) {
-            return place;
+// Where the control numbered `number` stands in a table of numbered entries
+// (kLabels, kLines); every label and line Form1 has is in its table.
+template <class Table> constexpr std::size_t IndexOf(const Table& table, int number) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].number == number) {
+            return i;
         }
     }
-    assert(false && "Form1 has no such label");
-    return kLabels[0];
+    assert(false && "Form1 has no such control");
+    return 0;
 }
 constexpr std::size_t LabelIndex(int number) {
-    return static_cast<std::size_t>(&LabelOf(number) - kLabels.data());
+    return IndexOf(kLabels, number);
+}
+constexpr const LabelPlace& LabelOf(int number) {
+    return kLabels[LabelIndex(number)];
 }
 
 } // namespace tessimo::layout

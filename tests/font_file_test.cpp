@@ -9,7 +9,7 @@
 #include <QRawFont>
 #include <gtest/gtest.h>
 
-#include "assets/font_file.h"
+#include "assets/pictures.h"
 
 namespace tessimo::testing {
 namespace {

@@ -17,10 +17,10 @@ using WindowFonts = WindowTest;
 
 TEST_F(WindowFonts, LiberationSansWhereInstalledElseTheBuiltInFontRegisteredOnlyThen) {
     const bool system = QFontDatabase::families().contains("Liberation Sans");
-    EXPECT_EQ(QString(kFontFamily), system ? "Liberation Sans" : "Tessimo Sans");
+    EXPECT_EQ(FontFamily(), system ? "Liberation Sans" : "Tessimo Sans");
     EXPECT_EQ(QFontDatabase::families().contains("Tessimo Sans"), !system);
     for (const QFont& font : {LargeFont(), SmallFont()}) {
-        EXPECT_EQ(QFontInfo(font).family(), QString(kFontFamily));
+        EXPECT_EQ(QFontInfo(font).family(), FontFamily());
         EXPECT_TRUE(QFontInfo(font).exactMatch());
     }
 }

@@ -79,7 +79,7 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
 TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
     for (const QFont& font : {LargeFont(), SmallFont()}) {
         const QFontInfo info(font);
-        ASSERT_EQ(info.family(), kFontFamily)
+        ASSERT_EQ(info.family(), FontFamily())
             << "font family resolved to " << info.family().toStdString()
             << ": is fonts-liberation2 installed?";
         EXPECT_FALSE(info.bold() || info.italic());
@@ -89,7 +89,7 @@ TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
     for (const auto& place : layout::kLabels) {
         const QFont font = c().LabelWidget(place.number)->font();
         EXPECT_EQ(font, FontOf(place.font)) << "Label" << place.number;
-        EXPECT_EQ(QFontInfo(font).family(), kFontFamily) << "Label" << place.number;
+        EXPECT_EQ(QFontInfo(font).family(), FontFamily()) << "Label" << place.number;
     }
     EXPECT_EQ(c().command1->font(), LargeFont());
     EXPECT_EQ(c().command2->font(), LargeFont());

@@ -97,10 +97,9 @@ void BuildPictures(Page& page) {
         val box = Make("div", page.client, Name("Picture", n), cls.c_str());
         Place(box, layout::Px(layout::PicturePlace(n)));
         SetAttribute(box, "role", "img");
-        const std::string shows =
-            digit ? std::string(assets::kPortraitNames[digit->digit]) : "leer";
         SetAttribute(box, "aria-label",
-                     "Feld " + std::to_string(layout::PictureSlot(n)) + ": " + shows);
+                     assets::SlotName(layout::PictureSlot(n),
+                                      digit ? std::optional(digit->digit) : std::nullopt));
         box.set("tabIndex", kTabPictures); // holds the focus, reacts to no key
         box.set("hidden", true);
         page.pictures.push_back(box);

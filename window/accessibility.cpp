@@ -28,11 +28,6 @@ class LabelAccessible final : public QAccessibleWidget {
     }
 };
 
-QString PortraitName(int digit) {
-    const std::string_view name = assets::kPortraitNames.at(static_cast<std::size_t>(digit));
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || dynamic_cast<Surface*>(widget->parentWidget()) == nullptr) {
@@ -59,16 +54,17 @@ void MakeAccessible(const Controls& c) {
     for (int n = 1; n <= kPictureCount; ++n) {
         // What the slot shows, in words, as a sighted player sees it: the
         // portrait's name, never its numeral.
-        const int slot = layout::PictureSlot(n);
         const std::optional<SlotDigit> shown = PictureDigit(n);
+        const std::optional<int> digit = shown ? std::optional(shown->digit) : std::nullopt;
         c.Picture(n)->setAccessibleName(
-            QString("Feld %1: %2").arg(slot).arg(shown ? PortraitName(shown->digit) : "leer"));
+            QString::fromStdString(assets::SlotName(layout::PictureSlot(n), digit)));
         c.Picture(n)->setAccessibleDescription(shown ? "zeigt eine Ziffer als Bild"
                                                      : "noch keine Ziffer");
     }
     for (int k = 1; k <= kImageCount; ++k) {
         // The tile's portrait; its digit is read from the legend beneath it.
-        c.Image(k)->setAccessibleName(PortraitName(TileDigit(k)));
+        c.Image(k)->setAccessibleName(
+            QString::fromUtf8(assets::kPortraitNames.at(static_cast<std::size_t>(TileDigit(k)))));
         c.Image(k)->setAccessibleDescription("trägt seine Ziffer in das nächste leere Feld ein");
     }
     c.LabelWidget(8)->setAccessibleDescription("Meldung");

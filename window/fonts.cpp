@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "assets/font_file.h"
+#include "assets/pictures.h"
 
 namespace tessimo {
 
@@ -36,7 +36,7 @@ QFont Make(qreal points) {
 
 } // namespace
 
-FontFamily::operator QString() const {
+QString FontFamily() {
     return ChosenFamily();
 }
 

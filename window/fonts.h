@@ -14,11 +14,8 @@ namespace tessimo {
 
 // The family the fonts are set in: "Liberation Sans" where the system has it,
 // else the built-in "Tessimo Sans", which is made known to Qt the first time
-// the family is asked for. Reads as a QString; needs a QGuiApplication.
-struct FontFamily {
-    operator QString() const;
-};
-inline constexpr FontFamily kFontFamily;
+// the family is asked for. Needs a QGuiApplication.
+QString FontFamily();
 
 // 9.75 pt regular: the menu bar, buttons, status bar, title and notices.
 QFont LargeFont();

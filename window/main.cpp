@@ -9,8 +9,9 @@
 #include "window/startup.h"
 
 int main(int argc, char** argv) {
-    if (auto code = tessimo::AnswerCommandLine(argc, argv))
+    if (auto code = tessimo::AnswerCommandLine(argc, argv)) {
         return *code;
+    }
     const auto app = tessimo::StartApplication(argc, argv);
     QApplication::setApplicationName("tessimo");
     QApplication::setApplicationVersion(tessimo::kVersion);

@@ -1,23 +1,10 @@
 #include "window/widgets.h"
 
 #include <QPainter>
-#include <cassert>
 
 #include "assets/pictures.h"
 
 namespace tessimo {
-
-namespace {
-std::size_t LineIndex(int number) {
-    for (std::size_t i = 0; i < layout::kLines.size(); ++i) {
-        if (layout::kLines[i].number == number) {
-            return i;
-        }
-    }
-    assert(false && "no such line");
-    return 0;
-}
-} // namespace
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     visible_.fill(true);
@@ -25,12 +12,12 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
 }
 
 bool Surface::LineVisible(int number) const {
-    return visible_[LineIndex(number)];
+    return visible_[layout::IndexOf(layout::kLines, number)];
 }
 
 void Surface::SetLineVisible(int number, bool visible) {
-    if (visible_[LineIndex(number)] != visible) {
-        visible_[LineIndex(number)] = visible;
+    if (visible_[layout::IndexOf(layout::kLines, number)] != visible) {
+        visible_[layout::IndexOf(layout::kLines, number)] = visible;
         update();
     }
 }

@@ -38,8 +38,6 @@ def rename(font):
         table.removeNames(nameID=name_id)
         table.setName(text, name_id, 3, 1, 0x409)  # Windows, Unicode BMP, English
         table.setName(text, name_id, 1, 0, 0)  # Macintosh, Roman, English
-    if "CFF " in font:
-        raise SystemExit("unexpected CFF outlines")
 
 
 def main(source, output):
@@ -53,6 +51,8 @@ def main(source, output):
     if output.endswith(".woff2"):
         options.flavor = "woff2"
     font = subset.load_font(source, options)
+    if "CFF " in font:
+        raise SystemExit("unexpected CFF outlines: the hinting kept is TrueType's")
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=UNICODES)
     subsetter.subset(font)
