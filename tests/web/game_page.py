@@ -5,6 +5,7 @@ The clock is held still (Date.now), so that every new game draws the same
 hidden number: a test learns it once from a lost game's notice and then plays
 against it. Nothing else of the page is changed.
 """
+import functools
 import json
 import os
 import pathlib
@@ -23,10 +24,31 @@ NODE = os.environ.get("TESSIMO_NODE") or "node"
 FROZEN_CLOCK = "Date.now = () => 1767262662250;"
 
 
-def facts():
-    """The game's own tables, printed by page_facts.cpp."""
-    return json.loads(subprocess.run([NODE, FACTS_JS], capture_output=True, text=True,
-                                     check=True).stdout)
+@functools.cache
+def printed_facts(path):
+    return subprocess.run([NODE, path], capture_output=True, text=True, check=True).stdout
+
+
+def facts(path=FACTS_JS):
+    """The game's own tables, printed by page_facts.cpp (run once, a fresh copy each call)."""
+    return json.loads(printed_facts(str(path)))
+
+
+def picture(digit, slot):
+    """The picture box that shows digit (0..9) in slot (1..3)."""
+    return next(int(n) for n, p in facts()["pictures"].items()
+                if p["digit"] == digit and p["slot"] == slot)
+
+
+def blanks():
+    """The blank boxes of slots 1..3, in slot order."""
+    blank = {p["slot"]: int(n) for n, p in facts()["pictures"].items() if p["digit"] is None}
+    return [blank[slot] for slot in sorted(blank)]
+
+
+def tile_of(digit):
+    """The tile (1..10) that enters digit (0..9)."""
+    return next(int(k) for k, t in facts()["tiles"].items() if t["digit"] == digit)
 
 
 def judged(hidden, guess):
@@ -41,7 +63,7 @@ def judged(hidden, guess):
 # Everything the page shows, read in one script.
 STATE = """
 const byId = id => document.getElementById(id);
-const shown = e => e !== null && e.isConnected && !e.hidden;
+const shown = e => e !== null && !e.hidden;
 const out = {labels: {}, pictures: [], tiles: [], title: document.title};
 for (const e of document.querySelectorAll('[id^=Label]')) out.labels[e.id.slice(5)] = e.textContent;
 for (let n = 1; n <= 33; n++) if (shown(byId('Picture' + n))) out.pictures.push(n);
@@ -74,11 +96,19 @@ class GamePage:
     def element(self, id_):
         return self.b.driver.find_element(By.ID, id_)
 
+    def rect(self, id_):
+        """The element's box in viewport pixels: x, y, width, height and the rest."""
+        return self.b.js(f"return document.getElementById('{id_}').getBoundingClientRect().toJSON()")
+
+    def middle(self, id_):
+        r = self.rect(id_)
+        return r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
+
     def click(self, id_):
         self.element(id_).click()
 
     def tile(self, digit):
-        self.click(f"Image{10 if digit == 0 else digit}")
+        self.click(f"Image{tile_of(digit)}")
 
     def enter(self, guess):
         for c in guess:

@@ -4,13 +4,7 @@ loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
 judging "000", a partial entry judged "700", and "&Beenden"."""
 import unittest
 
-from game_page import PageTestCase, judged
-
-BLANKS = [31, 32, 33]
-
-
-def picture(digit, slot):
-    return 3 * ((digit + 9) % 10) + slot
+from game_page import PageTestCase, blanks, judged, picture
 
 
 def wrong_guesses(hidden, count):
@@ -28,7 +22,7 @@ class Games(PageTestCase):
         self.page.new_game()
         s = self.page.state()
         self.assertEqual(s["labels"]["8"], "Und...los!!!")
-        self.assertEqual(s["pictures"], BLANKS)
+        self.assertEqual(s["pictures"], blanks())
 
     def guess(self, guess, attempt):
         """Enters and judges one wrong guess at attempts 1..9 and checks the outcome."""
@@ -37,7 +31,7 @@ class Games(PageTestCase):
         s = self.page.state()
         self.assertEqual(s["labels"]["8"], judged(self.hidden, guess), guess)
         self.assertEqual(s["labels"]["2"], str(attempt + 1))
-        self.assertEqual(s["pictures"], BLANKS)
+        self.assertEqual(s["pictures"], blanks())
         self.assertFalse(s["ok"] or s["neu"])
         return s
 
@@ -65,7 +59,7 @@ class Games(PageTestCase):
             self.page.tile(int(c))
             s = self.page.state()
             filled = [picture(int(self.hidden[i]), i + 1) for i in range(slot)]
-            self.assertEqual(sorted(s["pictures"]), sorted(filled + BLANKS[slot:]))
+            self.assertEqual(sorted(s["pictures"]), sorted(filled + blanks()[slot:]))
             self.assertEqual(s["ok"], slot == 3)
             self.assertTrue(s["neu"])
         self.page.ok()
@@ -86,7 +80,7 @@ class Games(PageTestCase):
         self.assertEqual(s["pictures"], [1])
         self.assertTrue(s["neu"])
         self.page.neu()
-        self.assertEqual(self.page.state()["pictures"], BLANKS)
+        self.assertEqual(self.page.state()["pictures"], blanks())
         g = wrong_guesses(self.hidden, 1)[0]
         s = self.guess(g, 1)
         self.assertEqual(s["labels"]["16"], "1")  # the win notice stays, under the boxes
@@ -113,7 +107,7 @@ class Games(PageTestCase):
                 self.page.enter("123")
                 clear()
                 s = self.page.state()
-                self.assertEqual(s["pictures"], BLANKS)
+                self.assertEqual(s["pictures"], blanks())
                 self.assertTrue(s["ok"])
                 self.page.ok()
                 s = self.page.state()
@@ -124,7 +118,7 @@ class Games(PageTestCase):
         self.page.enter("123")
         self.page.neu()
         self.page.tile(7)
-        self.assertEqual(self.page.state()["pictures"], [picture(7, 1), 32, 33])
+        self.assertEqual(self.page.state()["pictures"], [picture(7, 1)] + blanks()[1:])
         self.page.ok()
         self.assertEqual(self.page.message(), judged(self.hidden, "700"))
 
@@ -133,17 +127,13 @@ class Games(PageTestCase):
         b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         try:
             for k in (3, 10):
-                x, y = self.tile_middle(k)
+                x, y = self.page.middle(f"Image{k}")
                 b.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
                 b.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-            b.wait_for(lambda: 32 not in self.page.state()["pictures"], "two taps")
+            b.wait_for(lambda: blanks()[1] not in self.page.state()["pictures"], "two taps")
         finally:
             b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.assertEqual(self.page.state()["pictures"], [picture(3, 1), picture(0, 2), 33])
-
-    def tile_middle(self, k):
-        r = self.page.b.js(f"return document.getElementById('Image{k}').getBoundingClientRect().toJSON()")
-        return r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
+        self.assertEqual(self.page.state()["pictures"], [picture(3, 1), picture(0, 2)] + blanks()[2:])
 
     def test_beenden_ends_the_game_and_says_how_to_begin_again(self):
         self.page.enter("12")

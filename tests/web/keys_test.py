@@ -7,7 +7,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from game_page import PageTestCase, judged
+from game_page import PageTestCase, blanks, judged, picture, tile_of
 
 
 class Keyboard(PageTestCase):
@@ -33,7 +33,7 @@ class Keyboard(PageTestCase):
         self.page.alt("o")  # "&OK" is still disabled: nothing is judged
         self.assertEqual(self.page.state()["labels"]["2"], "1")
         self.page.alt("n")
-        self.assertEqual(self.page.state()["pictures"], [31, 32, 33])
+        self.assertEqual(self.page.state()["pictures"], blanks())
         self.page.enter("345")
         self.page.alt("o")
         s = self.page.state()
@@ -78,7 +78,7 @@ class Keyboard(PageTestCase):
             self.page.enter("98")
             self.browser.js("document.getElementById('Command2').focus()")
             self.page.keys(key)
-            self.assertEqual(self.page.state()["pictures"], [31, 32, 33], repr(key))
+            self.assertEqual(self.page.state()["pictures"], blanks(), repr(key))
         self.page.enter("987")
         self.browser.js("document.getElementById('Command1').focus()")
         self.page.keys(Keys.SPACE)
@@ -88,11 +88,11 @@ class Keyboard(PageTestCase):
         self.assertEqual(self.tab_order(), ["Picture1"])  # buttons and tiles disabled
         self.page.new_game()
         self.page.enter("12")
-        self.assertEqual(self.tab_order(),
-                         ["Picture1", "Picture5", "Picture33", "Command2", "Image2"])
+        boxes = [f"Picture{n}" for n in (picture(1, 1), picture(2, 2), blanks()[2])]
+        self.assertEqual(self.tab_order(), boxes + ["Command2", f"Image{tile_of(2)}"])
         self.page.tile(3)
-        self.assertEqual(self.tab_order(),
-                         ["Command1", "Picture1", "Picture5", "Picture9", "Command2", "Image3"])
+        boxes[2] = f"Picture{picture(3, 3)}"
+        self.assertEqual(self.tab_order(), ["Command1"] + boxes + ["Command2", f"Image{tile_of(3)}"])
 
     def test_a_whole_game_by_keyboard_alone(self):
         self.page.alt("s")
@@ -104,7 +104,7 @@ class Keyboard(PageTestCase):
                 break
         self.assertEqual(self.page.state()["focus"], "Image1")
         for slot, c in enumerate(self.hidden):
-            target = 10 if c == "0" else int(c)
+            target = tile_of(int(c))
             now = int(self.page.state()["focus"][5:])
             self.page.keys(*([Keys.ARROW_RIGHT] * ((target - now) % 10)), Keys.ENTER)
             self.assertEqual(self.page.state()["focus"], f"Image{target}")
@@ -139,7 +139,8 @@ class Keyboard(PageTestCase):
                 self.page.alt("n")
                 self.page.alt("s")
                 self.page.alt("h")
-                for x, y in (self.middle("Image5"), self.middle("Command1"), self.middle("Spiel")):
+                for x, y in (self.page.middle("Image5"), self.page.middle("Command1"),
+                             self.page.middle("Spiel")):
                     for kind in ("mousePressed", "mouseReleased"):
                         self.browser.cdp("Input.dispatchMouseEvent", {
                             "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
@@ -161,10 +162,6 @@ class Keyboard(PageTestCase):
         s = self.page.state()
         self.assertTrue(s["boxOpen"])
         self.assertFalse(s["menuOpen"])
-
-    def middle(self, id_):
-        r = self.browser.js(f"return document.getElementById('{id_}').getBoundingClientRect().toJSON()")
-        return r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
 
 
 if __name__ == "__main__":

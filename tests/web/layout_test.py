@@ -11,7 +11,7 @@ import unittest
 from PIL import Image
 
 from browser import Browser
-from game_page import GamePage, facts
+from game_page import GamePage, blanks, facts, picture
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -19,7 +19,7 @@ RECT = """
 const client = document.getElementById('Form1Client').getBoundingClientRect();
 const out = {};
 for (const e of document.querySelectorAll('#Form1Client [id]')) {
-  if (!e.isConnected || e.hidden || getComputedStyle(e).display === 'none') continue;
+  if (e.hidden || getComputedStyle(e).display === 'none') continue;
   const r = e.getBoundingClientRect();
   out[e.id] = [r.x - client.x, r.y - client.y, r.width, r.height];
 }
@@ -79,7 +79,6 @@ class Layout(unittest.TestCase):
     def check_places(self, what):
         rects = self.browser.js(RECT)
         self.assertEqual(rects.pop("client")[2:], self.facts["client"][2:], what)
-        self.assertEqual(rects.pop("client", None), None)
         for id_, rect in rects.items():
             if id_ in self.want:
                 self.assertEqual(rect, self.want[id_], f"{id_} {what}")
@@ -92,7 +91,7 @@ class Layout(unittest.TestCase):
         self.page.new_game()
         self.page.enter("47")
         rects = self.check_places("in play")
-        self.assertIn("Picture33", rects)
+        self.assertIn(f"Picture{blanks()[2]}", rects)
         hidden = self.page.learn_hidden_number()  # ends with the loss notice (or a win)
         rects = self.check_places("after the game")
         self.assertTrue("Label19" in rects or "Label16" in rects)
@@ -143,7 +142,7 @@ class Layout(unittest.TestCase):
         self.assertNotEqual(self.browser.js(color), disabled)
 
     def shot(self, id_):
-        r = self.browser.js(f"return document.getElementById('{id_}').getBoundingClientRect().toJSON()")
+        r = self.page.rect(id_)
         png = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
             "x": r["x"], "y": r["y"], "width": r["width"], "height": r["height"], "scale": 1}})
         return Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB")
@@ -162,11 +161,12 @@ class Layout(unittest.TestCase):
         # Inside the picture box's two-pixel frame; the tile has none.
         self.assert_shows(self.shot("Picture1"), ASSETS / "portraits/portrait-1.bmp", 2)
         for k in (1, 10):
-            self.assert_shows(self.shot(f"Image{k}"), ASSETS / f"tiles/tile-{k % 10}.bmp", 0)
+            digit = self.facts["tiles"][str(k)]["digit"]
+            self.assert_shows(self.shot(f"Image{k}"), ASSETS / f"tiles/tile-{digit}.bmp", 0)
         self.page.new_game()
         self.page.enter("90")
-        self.assert_shows(self.shot("Picture25"), ASSETS / "portraits/portrait-9.bmp", 2)
-        self.assert_shows(self.shot("Picture29"), ASSETS / "portraits/portrait-0.bmp", 2)
+        self.assert_shows(self.shot(f"Picture{picture(9, 1)}"), ASSETS / "portraits/portrait-9.bmp", 2)
+        self.assert_shows(self.shot(f"Picture{picture(0, 2)}"), ASSETS / "portraits/portrait-0.bmp", 2)
 
 
 class LayoutAtTwo(Layout):
