@@ -164,12 +164,12 @@ stop_servers() {
 trap stop_servers EXIT
 mkdir -m 700 "$work/runtime"
 
-# Runs the unpacked game on one display server until its first paint.
-run_game() { # what, then environment assignments
+# Runs the unpacked game until its first paint; the command given starts it
+# on one display server.
+run_game() { # what, then that command
   local what=$1 status=0
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" TESSIMO_EXIT_AFTER_FIRST_PAINT=1 "$@" \
-    timeout 30 "$game" </dev/null || status=$?
+  "$@" env TESSIMO_EXIT_AFTER_FIRST_PAINT=1 timeout 30 "$game" </dev/null || status=$?
   [ "$status" -ne 124 ] || fail "tessimo on $what still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
   [ "$status" -eq 0 ] || fail "tessimo on $what exited with status $status"
   echo "tessimo on $what: started and exited with status 0"
@@ -190,18 +190,15 @@ await_server() {
 }
 
 step "start the unpacked game under Xvfb"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" \
-  </dev/null >"$work/xvfb.log" 2>&1 &
-servers+=($!)
-await_server "Xvfb" "$work/xvfb.log" test -s "$work/display"
-display=:$(head -n 1 "$work/display")
-run_game "Xvfb $display" DISPLAY="$display" QT_QPA_PLATFORM=xcb
+# xsession.py: a private Xvfb and session bus, QT_QPA_PLATFORM=xcb.
+run_game "Xvfb" /usr/bin/python3 "$here/../tests/xsession.py" --
 
 step "start the unpacked game under headless Weston"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
   --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
 servers+=($!)
 await_server "weston" "$work/weston.log" test -S "$work/runtime/wayland-tessimo"
-run_game "Wayland (weston)" WAYLAND_DISPLAY=wayland-tessimo QT_QPA_PLATFORM=wayland
+run_game "Wayland (weston)" env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
+  WAYLAND_DISPLAY=wayland-tessimo QT_QPA_PLATFORM=wayland
 echo
 echo "PASS: $(basename "$deb")"

@@ -20,11 +20,12 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from waiting import wait_for  # noqa: E402
 
 HIDDEN = "407"
+PATIENCE_S = 30  # for any one step on a slow, busy machine
 SYSTEM_PYTHON = "/usr/bin/python3"
 CAPTION = "Tessimo Version 1.0"
 NAMES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
@@ -70,22 +71,16 @@ def tree(env):
     return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
 
 
-def wait_for(env, what, test, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+def tree_showing(env, what, test):
+    """The tree once test(tree) holds; exits naming `what` if it never does."""
+    def passed():
         nodes = tree(env)
-        if test(nodes):
-            return nodes
-        time.sleep(0.3)
-    sys.exit(f"AT-SPI never showed {what}; last tree: {tree(env)}")
+        return nodes if test(nodes) else None
 
-
-def until(done, what, timeout=30):
-    deadline = time.monotonic() + timeout
-    while not done():
-        if time.monotonic() > deadline:
-            sys.exit(f"waited in vain for {what}")
-        time.sleep(0.1)
+    nodes = wait_for(passed, PATIENCE_S, interval=0.3)
+    if nodes is None:
+        sys.exit(f"AT-SPI never showed {what}; last tree: {tree(env)}")
+    return nodes
 
 
 def menu_shown(env, window):
@@ -123,21 +118,22 @@ def main():
                                     capture_output=True, text=True).stdout.split()[0]
             # No window manager: the keys go where xdotool puts the focus.
             subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
-            splash = wait_for(env, "the frame", lambda t: named(t, "label", CAPTION))
+            splash = tree_showing(env, "the frame", lambda t: named(t, "label", CAPTION))
             # "N&eu Starten": E only once the menu is up, or the key goes to the window.
             subprocess.run(["xdotool", "key", "alt+s"], env=env, check=True)
-            until(lambda: menu_shown(env, window), "\"&Spiel\" to open")
+            if not wait_for(lambda: menu_shown(env, window), PATIENCE_S):
+                sys.exit("waited in vain for \"&Spiel\" to open")
             subprocess.run(["xdotool", "key", "e"], env=env, check=True)
-            play = wait_for(env, "the message line",
-                            lambda t: named(t, "label", "Und...los!!!"))
+            play = tree_showing(env, "the message line",
+                                lambda t: named(t, "label", "Und...los!!!"))
             # The tile of digit 1, found by its name and clicked where AT-SPI places it.
             tile = named(play, "push button", names[1])
             if tile:
                 x, y = tile[0][4]
                 subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
                                env=env, check=True)
-                entered = wait_for(env, "the entered portrait",
-                                   lambda t: showing(t, "Feld 1: " + names[1]))
+                entered = tree_showing(env, "the entered portrait",
+                                       lambda t: showing(t, "Feld 1: " + names[1]))
         finally:
             game.terminate()
             game.wait()

@@ -10,6 +10,7 @@ Each starts what it needs: a private Xvfb and session bus (xsession.py),
 openbox where a window manager matters. Nothing waits a fixed time: each step
 waits, within a generous limit, for what it should bring about.
 """
+import contextlib
 import os
 import re
 import signal
@@ -215,8 +216,7 @@ def tiny_screen(program, window_manager):
     whole help box with its OK stay on the screen."""
     with XSession("320x200x24") as session:
         env = xcb(session)
-        wm = xsession.start_window_manager(env) if window_manager else None
-        try:
+        with xsession.window_manager(env) if window_manager else contextlib.nullcontext():
             with Game(program, env) as game:
                 x, y, w, h = framed(env, game.id)
                 expect(x >= 0 and y >= 0, f"the window's corner is at {x}, {y}")
@@ -226,31 +226,22 @@ def tiny_screen(program, window_manager):
                 bx, by, bw, bh = framed(env, box)
                 expect(bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200,
                        f"the help box lies at {bx}, {by}, {bw} x {bh}")
-        finally:
-            if wm:
-                wm.terminate()
-                wm.wait()
 
 
 def frame_centred(program):
     """Under a window manager the frame, not the client area, is centred."""
     with XSession("1024x768x24") as session:
         env = xcb(session)
-        wm = xsession.start_window_manager(env)
-        try:
-            with Game(program, env) as game:
-                def margins():
-                    x, y, w, h = framed(env, game.id)
-                    return x, 1024 - x - w, y, 768 - y - h
-                try:
-                    wait_for(lambda: max(abs(margins()[0] - margins()[1]),
-                                         abs(margins()[2] - margins()[3])) <= 1,
-                             "the frame to be centred")
-                except Fault:
-                    raise Fault("margins left, right, top, bottom: %d %d %d %d" % margins())
-        finally:
-            wm.terminate()
-            wm.wait()
+        with xsession.window_manager(env), Game(program, env) as game:
+            def margins():
+                x, y, w, h = framed(env, game.id)
+                return x, 1024 - x - w, y, 768 - y - h
+            try:
+                wait_for(lambda: max(abs(margins()[0] - margins()[1]),
+                                     abs(margins()[2] - margins()[3])) <= 1,
+                         "the frame to be centred")
+            except Fault:
+                raise Fault("margins left, right, top, bottom: %d %d %d %d" % margins())
 
 
 def keys_after_help(program):

@@ -9,7 +9,6 @@ the start-up's own events drain (no switch for a whole second), then sums the vo
 context switches of all its threads over five seconds. The sum must be 0.
 """
 import glob
-import os
 import subprocess
 import sys
 import time
@@ -47,7 +46,8 @@ def settle(pid):
             seen.update(counts=counts, since=time.monotonic())
         return time.monotonic() - seen["since"] >= SETTLE_S
 
-    wait_for(quiet, SETTLE_LIMIT_S)
+    if wait_for(quiet, SETTLE_LIMIT_S) is None:
+        sys.exit(f"the game never went quiet: it kept switching for {SETTLE_LIMIT_S} s")
 
 
 def main():

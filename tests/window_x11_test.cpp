@@ -11,9 +11,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
@@ -86,17 +85,6 @@ class X11Window : public ::testing::Test {
     }
     void Xdo(const QString& args) { Run("xdotool", args.split(' ')); }
 
-    // Polls until `done` holds or the patience runs out; returns whether it held.
-    static bool WaitFor(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(kPatienceMs);
-        while (!done()) {
-            if (deadline.hasExpired()) {
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        return true;
-    }
     // The game's mapped windows besides Form1: its open menu, if any.
     bool PopupShown() {
         QProcess p;
@@ -111,9 +99,11 @@ class X11Window : public ::testing::Test {
     // before the next click, which it would otherwise swallow.
     void ChooseFromSpiel(const char* key) {
         Xdo("key alt+s");
-        ASSERT_TRUE(WaitFor([&] { return PopupShown(); })) << "\"&Spiel\" did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs))
+            << "\"&Spiel\" did not open";
         Xdo(QString("key ") + key);
-        ASSERT_TRUE(WaitFor([&] { return !PopupShown() || game_.state() == QProcess::NotRunning; }))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !PopupShown() || game_.state() == QProcess::NotRunning; }, kPatienceMs))
             << "\"&Spiel\" did not close";
     }
 
@@ -154,16 +144,18 @@ class X11Window : public ::testing::Test {
     // are drawn, or the last one taken when the patience runs out.
     QImage Screenshot(const char* name, std::initializer_list<int> digits) {
         QImage shot;
-        WaitFor([&] {
-            shot = ScreenshotOnce(name);
-            int slot = 1;
-            for (int digit : digits) {
-                if (!SlotMismatch(shot, slot++, digit).empty()) {
-                    return false;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                shot = ScreenshotOnce(name);
+                int slot = 1;
+                for (int digit : digits) {
+                    if (!SlotMismatch(shot, slot++, digit).empty()) {
+                        return false;
+                    }
                 }
-            }
-            return TilesMismatch(shot).empty();
-        });
+                return TilesMismatch(shot).empty();
+            },
+            kPatienceMs));
         return shot;
     }
 

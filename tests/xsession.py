@@ -20,6 +20,7 @@ Xvfb picks a free display itself (-displayfd) and runs with -noreset, so a
 client leaving does not reset the server between runs. Everything started
 here is stopped by its own pid on exit, also when a later step fails.
 """
+import contextlib
 import os
 import select
 import shutil
@@ -112,9 +113,11 @@ class XSession:
         return False
 
 
-def start_window_manager(env):
-    """Starts openbox on the session's display and waits until it manages it and
-    has said what it supports (clients read that once, when they connect)."""
+@contextlib.contextmanager
+def window_manager(env):
+    """Openbox on the session's display for the with block: entered once it
+    manages the display and has said what it supports (clients read that once,
+    when they connect); stopped by its pid on the way out."""
     wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -123,11 +126,13 @@ def start_window_manager(env):
                                env=env, capture_output=True, text=True).stdout
         return "window id" in check and "_NET_FRAME_EXTENTS" in check
 
-    if not wait_for(managed, START_S, interval=0.05):
+    try:
+        if not wait_for(managed, START_S, interval=0.05):
+            raise RuntimeError("openbox did not start")
+        yield wm
+    finally:
         wm.terminate()
         wm.wait()
-        raise RuntimeError("openbox did not start")
-    return wm
 
 
 def silent_bus(directory):
@@ -181,13 +186,8 @@ def run(options, command):
     screen = options[options.index("--screen") + 1] if "--screen" in options else "1024x768x24"
     with XSession(screen) as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
-        wm = start_window_manager(env) if "--window-manager" in options else None
-        try:
+        with window_manager(env) if "--window-manager" in options else contextlib.nullcontext():
             return subprocess.run(command, env=env).returncode
-        finally:
-            if wm:
-                wm.terminate()
-                wm.wait()
 
 
 def main(argv):
