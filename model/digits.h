@@ -28,6 +28,16 @@ constexpr int DigitTile(int digit) {
     return digit == 0 ? 10 : digit;
 }
 
+// The tile that typing a character enters: the tile above that numeral in the
+// legend, '1'..'9' -> Image1..Image9 and '0' -> Image10; no tile for any other
+// character. Both front ends take a typed digit through it.
+constexpr std::optional<int> TileOfKey(char32_t character) {
+    if (character < U'0' || character > U'9') {
+        return std::nullopt;
+    }
+    return DigitTile(static_cast<int>(character - U'0'));
+}
+
 struct SlotDigit {
     int slot;
     int digit;

@@ -7,6 +7,8 @@
 #include <cassert>
 #include <string>
 
+#include "model/texts.h"
+
 namespace tessimo {
 
 struct Label {
@@ -51,45 +53,35 @@ inline constexpr int kImageCount = 10;   // Image1..Image10 digit tiles
 inline constexpr int kFirstLine = 2;     // Line2..Line9 are drawn lines
 inline constexpr int kLastLine = 9;
 
-inline constexpr const char* kTitle = "Tessimo Version 1.0";
-inline constexpr const char* kCreditProgrammer =
-    "Programmiert von Team Tessimo, www.tessimo.example.org";
-inline constexpr const char* kCreditCollaborator =
-    "In Zusammenarbeit mit der Werkstatt Tessimo, werkstatt.example.org";
-// Four spaces, then 1..9 and 0 with runs of 8, 9, 8, 9, 9, 8, 9, 9, 9 spaces:
-// each numeral sits under the middle of its tile in the small font.
-inline constexpr const char* kLegend = "    1        2         3        4         5         6"
-                                       "        7         8         9         0";
-
 // Form1 in its start-up state, the splash view: Picture1 with the title and
 // the credit lines, tiles and buttons disabled, the attempt counter at "1".
 struct Form {
-    std::string Caption = kTitle;
+    std::string Caption = texts::kTitle;
 
-    CommandButton Command1{"&OK"};
-    CommandButton Command2{"&Neu"};
+    CommandButton Command1{texts::kOk};
+    CommandButton Command2{texts::kNeu};
 
-    Label Label1{"Versuch :"};
+    Label Label1{texts::kAttemptCaption};
     Label Label2{"1"}; // attempt counter: the number of the next attempt
-    Label Label3{kTitle};
-    Label Label4{kCreditProgrammer};
-    Label Label5{kCreditCollaborator};
-    Label Label6{kLegend};
-    Label Label7{"Meldung :"};
-    Label Label8{""};                // message line
-    Label Label12{"Label12", false}; // hidden number
-    Label Label13{"Label13", false}; // last guess text
-    Label Label15{"Du hast", false}; // win notice ...
-    Label Label16{"0", false};       // ... attempts used ...
-    Label Label17{"Versuch(e) gebraucht.", false};
-    Label Label18{"Die Zahl war :", false}; // loss notice ...
-    Label Label19{"", false};               // ... the hidden number
+    Label Label3{texts::kTitle};
+    Label Label4{texts::kCreditProgrammer};
+    Label Label5{texts::kCreditCollaborator};
+    Label Label6{texts::kLegend};
+    Label Label7{texts::kMessageCaption};
+    Label Label8{""};                       // message line
+    Label Label12{"Label12", false};        // hidden number
+    Label Label13{"Label13", false};        // last guess text
+    Label Label15{texts::kWinFirst, false}; // win notice ...
+    Label Label16{"0", false};              // ... attempts used ...
+    Label Label17{texts::kWinLast, false};
+    Label Label18{texts::kLossFirst, false}; // loss notice ...
+    Label Label19{"", false};                // ... the hidden number
 
-    MenuItem Spiel{"&Spiel"};
-    MenuItem Neu{"N&eu Starten"};
-    MenuItem Line1{"-"};
-    MenuItem Ende{"&Beenden"};
-    MenuItem Hilfe{"&Hilfe"};
+    MenuItem Spiel{texts::kMenuSpiel};
+    MenuItem Neu{texts::kMenuNeu};
+    MenuItem Line1{texts::kMenuSeparator};
+    MenuItem Ende{texts::kMenuEnde};
+    MenuItem Hilfe{texts::kMenuHilfe};
 
     // Picture(1) is shown at start-up as the splash picture.
     std::array<PictureBox, kPictureCount> Pictures = [] {

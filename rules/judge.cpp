@@ -4,6 +4,7 @@
 
 #include "model/convert.h"
 #include "model/digits.h"
+#include "model/texts.h"
 #include "rules/boxes.h"
 #include "rules/procedures.h"
 
@@ -52,10 +53,10 @@ void Command1_Click(Form& form) {
     // 5. Judge. Texts compare byte by byte, which for three digit characters
     // is the order of the numbers. Exactly one of the three tests holds.
     if (form.Label12.Caption < form.Label13.Caption) {
-        AwaitNextEntry(form, "kleiner!!!");
+        AwaitNextEntry(form, texts::kSmaller);
     }
     if (form.Label12.Caption > form.Label13.Caption) {
-        AwaitNextEntry(form, "größer!!!");
+        AwaitNextEntry(form, texts::kLarger);
     }
     if (form.Label12.Caption == form.Label13.Caption) {
         form.Command1.Enabled = false;
@@ -71,7 +72,7 @@ void Command1_Click(Form& form) {
     if (form.Label2.Caption == "11") {
         form.Command1.Enabled = false;
         form.Command2.Enabled = false;
-        form.Label8.Caption = "Vorbei...!!!";
+        form.Label8.Caption = texts::kOver;
         for (int tile = 1; tile <= kImageCount; ++tile) {
             form.Image(tile).Enabled = false;
         }
@@ -91,7 +92,7 @@ void Command1_Click(Form& form) {
     if (form.Label12.Caption == form.Label13.Caption) {
         form.Label18.Visible = false;
         form.Label19.Visible = false;
-        form.Label8.Caption = "Ja, richtig!!!";
+        form.Label8.Caption = texts::kRight;
         form.Label2.Caption = "1";
         form.Command1.Enabled = false;
         form.Command2.Enabled = false;

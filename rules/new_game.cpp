@@ -4,6 +4,7 @@
 
 #include "model/convert.h"
 #include "model/digits.h"
+#include "model/texts.h"
 #include "rules/boxes.h"
 #include "rules/procedures.h"
 
@@ -43,7 +44,7 @@ void Neu_Click(Form& form, Platform& platform) {
     form.Label12.Caption = TextOfInteger(first) + TextOfInteger(second) + TextOfInteger(third);
     form.Label2.Caption = TextOfInteger(1);
     form.Label19.Caption = form.Label12.Caption;
-    form.Label8.Caption = "Und...los!!!";
+    form.Label8.Caption = texts::kGreeting;
     for (int tile = 1; tile <= kImageCount; ++tile) {
         if (form.Image(tile).Enabled == false) {
             form.Image(tile).Enabled = true;

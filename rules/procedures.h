@@ -25,8 +25,4 @@ void Hilfe_Click(Platform& platform);
 // "&Beenden": unloads the window; the program ends.
 void Ende_Click(Platform& platform);
 
-// The help box's title and its text, one paragraph.
-extern const char* const kHelpTitle;
-extern const char* const kHelpText;
-
 } // namespace tessimo

@@ -28,8 +28,8 @@ HIDDEN = "407"
 PATIENCE_S = 30  # for any one step on a slow, busy machine
 SYSTEM_PYTHON = "/usr/bin/python3"
 CAPTION = "Tessimo Version 1.0"
-NAMES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
-                           "portrait_names.h")
+NAMES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model",
+                           "texts.h")
 
 
 def portrait_names():

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "model/texts.h"
 #include "rules/procedures.h"
 
 using namespace tessimo;
@@ -23,11 +24,11 @@ TEST(Hilfe, ShowsTheRulesInOneBoxOnly) {
     Hilfe_Click(platform);
     EXPECT_EQ(platform.calls, std::vector<std::string>{"MsgBox"});
     EXPECT_EQ(platform.boxTitle, "Hilfe");
-    EXPECT_EQ(platform.boxText, kHelpText);
+    EXPECT_EQ(platform.boxText, texts::kHelpText);
 }
 
 TEST(Hilfe, TheTextIsOneParagraphOf621Characters) {
-    const std::string text = kHelpText;
+    const std::string text = texts::kHelpText;
     EXPECT_EQ(CodePoints(text), 621u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_TRUE(text.starts_with("Um das Spiel zu starten klick auf Spiel - Neu Starten. "));

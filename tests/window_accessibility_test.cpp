@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "assets/portrait_names.h"
 #include "model/layout.h"
+#include "model/texts.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
@@ -24,7 +24,7 @@ class WindowAccessibility : public WindowTest {
     }
     static QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
     static QString Portrait(int digit) {
-        const std::string_view name = assets::kPortraitNames.at(static_cast<std::size_t>(digit));
+        const std::string_view name = texts::kPortraitNames.at(static_cast<std::size_t>(digit));
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     // The names of the picture boxes shown, slot 1 first.

@@ -255,8 +255,8 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
         }
         watch.stop();
         seen = true;
-        EXPECT_EQ(box->windowTitle().toStdString(), kHelpTitle);
-        EXPECT_EQ(box->text().toStdString(), kHelpText);
+        EXPECT_EQ(box->windowTitle().toStdString(), texts::kHelpTitle);
+        EXPECT_EQ(box->text().toStdString(), texts::kHelpText);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);

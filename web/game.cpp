@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/texts.h"
 #include "rules/procedures.h"
 
 namespace tessimo::web {
@@ -252,11 +253,9 @@ void Game::End() {
     page_.window.call<void>("remove");
     val notice = Make("div", Document()["body"], "Ended", "ended large");
     SetAttribute(notice, "role", "status");
-    Make("p", notice).set("textContent", val("Tessimo ist beendet."));
-    Make("p", notice)
-        .set("textContent",
-             val("Lade die Seite neu, dann beginnt eine neue Sitzung mit dem Startbild."));
-    Document().set("title", val("Tessimo ist beendet"));
+    Make("p", notice).set("textContent", val(texts::kEnded));
+    Make("p", notice).set("textContent", val(texts::kEndedReload));
+    Document().set("title", val(texts::kEndedTitle));
 }
 
 } // namespace tessimo::web

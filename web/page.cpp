@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/portrait_names.h"
 #include "model/digits.h"
+#include "model/texts.h"
 
 namespace tessimo::web {
 
@@ -63,7 +63,7 @@ void BuildLabels(Page& page) {
     // The message line is read out when it changes; the counter is named.
     val message = page.LabelElement(8);
     SetAttribute(message, "role", "status");
-    SetAttribute(message, "aria-label", "Meldung");
+    SetAttribute(message, "aria-label", texts::kMessageName);
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
     char grey[8];
@@ -71,19 +71,19 @@ void BuildLabels(Page& page) {
     counter["style"].set("background", std::string(grey));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
-    SetAttribute(counter, "aria-label", "Versuch");
+    SetAttribute(counter, "aria-label", texts::kCounterName);
 }
 
 void BuildTiles(Page& page) {
     val row = Make("div", page.client, "Tiles", "tiles");
     SetAttribute(row, "role", "toolbar");
-    SetAttribute(row, "aria-label", "Bilder");
+    SetAttribute(row, "aria-label", texts::kTileRowName);
     for (int k = 1; k <= kImageCount; ++k) {
         const int digit = TileDigit(k);
         val tile =
             Make("button", row, Name("Image", k), ("tile tile-" + std::to_string(digit)).c_str());
         Place(tile, layout::Px(layout::TilePlace(k)));
-        SetAttribute(tile, "aria-label", std::string(assets::kPortraitNames[digit]));
+        SetAttribute(tile, "aria-label", std::string(texts::kPortraitNames[digit]));
         tile.set("tabIndex", k == 1 ? kTabTiles : -1);
         page.tiles.push_back(tile);
     }
@@ -98,8 +98,8 @@ void BuildPictures(Page& page) {
         Place(box, layout::Px(layout::PicturePlace(n)));
         SetAttribute(box, "role", "img");
         SetAttribute(box, "aria-label",
-                     assets::SlotName(layout::PictureSlot(n),
-                                      digit ? std::optional(digit->digit) : std::nullopt));
+                     texts::SlotName(layout::PictureSlot(n),
+                                     digit ? std::optional(digit->digit) : std::nullopt));
         box.set("tabIndex", kTabPictures); // holds the focus, reacts to no key
         box.set("hidden", true);
         page.pictures.push_back(box);

@@ -3,9 +3,9 @@
 #include <QAccessibleWidget>
 #include <optional>
 
-#include "assets/portrait_names.h"
 #include "model/digits.h"
 #include "model/layout.h"
+#include "model/texts.h"
 
 namespace tessimo {
 
@@ -57,19 +57,19 @@ void MakeAccessible(const Controls& c) {
         const std::optional<SlotDigit> shown = PictureDigit(n);
         const std::optional<int> digit = shown ? std::optional(shown->digit) : std::nullopt;
         c.Picture(n)->setAccessibleName(
-            QString::fromStdString(assets::SlotName(layout::PictureSlot(n), digit)));
-        c.Picture(n)->setAccessibleDescription(shown ? "zeigt eine Ziffer als Bild"
-                                                     : "noch keine Ziffer");
+            QString::fromStdString(texts::SlotName(layout::PictureSlot(n), digit)));
+        c.Picture(n)->setAccessibleDescription(shown ? texts::kPictureShowsDigit
+                                                     : texts::kPictureBlank);
     }
     for (int k = 1; k <= kImageCount; ++k) {
         // The tile's portrait; its digit is read from the legend beneath it.
         c.Image(k)->setAccessibleName(
-            QString::fromUtf8(assets::kPortraitNames.at(static_cast<std::size_t>(TileDigit(k)))));
-        c.Image(k)->setAccessibleDescription("trägt seine Ziffer in das nächste leere Feld ein");
+            QString::fromUtf8(texts::kPortraitNames.at(static_cast<std::size_t>(TileDigit(k)))));
+        c.Image(k)->setAccessibleDescription(texts::kTileDoes);
     }
-    c.LabelWidget(8)->setAccessibleDescription("Meldung");
-    c.LabelWidget(2)->setAccessibleDescription("Versuch");
-    c.LabelWidget(6)->setAccessibleDescription("Ziffern der Bilder von links nach rechts");
+    c.LabelWidget(8)->setAccessibleDescription(texts::kMessageName);
+    c.LabelWidget(2)->setAccessibleDescription(texts::kCounterName);
+    c.LabelWidget(6)->setAccessibleDescription(texts::kLegendDescription);
 }
 
 } // namespace tessimo

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/texts.h"
 #include "window/session_bus.h"
 
 namespace tessimo {
@@ -32,8 +33,7 @@ std::vector<HeldMessage> held;
             tried += (tried.empty() ? "" : ", ") + std::string(name) + "=" + value;
         }
     }
-    std::fprintf(stderr, "tessimo: kein Bildschirm erreichbar (%s)\n",
-                 tried.empty() ? "DISPLAY/WAYLAND_DISPLAY nicht gesetzt" : tried.c_str());
+    std::fprintf(stderr, texts::kNoDisplay, tried.empty() ? texts::kNoDisplayNamed : tried.c_str());
     std::fflush(stderr);
     std::_Exit(1); // Qt is half made: nothing of it to take down
 }

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "assets/portrait_names.h"
 #include "model/digits.h"
 #include "model/layout.h"
+#include "model/texts.h"
 #include "rules/procedures.h"
 
 using namespace tessimo;
@@ -61,7 +61,7 @@ int main() {
         out += "\n  \"" + std::to_string(k) +
                "\": {\"rect\": " + Rect(layout::Px(layout::TilePlace(k))) +
                ", \"digit\": " + std::to_string(TileDigit(k)) + ", \"name\": " +
-               Quoted(assets::kPortraitNames[static_cast<std::size_t>(TileDigit(k))]) + "}";
+               Quoted(texts::kPortraitNames[static_cast<std::size_t>(TileDigit(k))]) + "}";
         sep = ",";
     }
     out += "},\n\"commands\": {\"1\": " + Rect(layout::Px(layout::kCommand1)) +
@@ -77,11 +77,11 @@ int main() {
     }
     out += "},\n\"portraitNames\": [";
     sep = "";
-    for (std::string_view name : assets::kPortraitNames) {
+    for (std::string_view name : texts::kPortraitNames) {
         out += sep + Quoted(name);
         sep = ", ";
     }
-    out += "],\n\"helpTitle\": " + Quoted(kHelpTitle) + ",\n\"helpText\": " + Quoted(kHelpText) +
-           "\n}\n";
+    out += "],\n\"helpTitle\": " + Quoted(texts::kHelpTitle) +
+           ",\n\"helpText\": " + Quoted(texts::kHelpText) + "\n}\n";
     std::fputs(out.c_str(), stdout);
 }
