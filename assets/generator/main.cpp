@@ -7,6 +7,7 @@
 #include "assets/generator/portraits.h"
 #include "assets/generator/quantise.h"
 #include "assets/generator/resample.h"
+#include "assets/generator/web_icons.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,9 @@ int Run(const QDir& out) {
         ok = WritePng(out.filePath(QString("icon/tessimo-%1.png").arg(size)), IconRender(size)) &&
              ok;
     }
+    ok = WritePng(out.filePath("icon/web-192.png"), WebIcon(192)) && ok;
+    ok = WritePng(out.filePath("icon/web-512.png"), WebIcon(512)) && ok;
+    ok = WritePng(out.filePath("icon/web-maskable-512.png"), MaskableWebIcon(512)) && ok;
     ok = WritePng(out.filePath("contact-sheet.png"), ContactSheet(portraits, tiles)) && ok;
     return ok ? 0 : 1;
 }
