@@ -32,6 +32,14 @@ void SetAttribute(val element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", val(name), value);
 }
 
+std::string CssColour(unsigned rgb) {
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += "0123456789ABCDEF"[rgb >> shift & 0xF];
+    }
+    return text;
+}
+
 std::string Plain(const std::string& caption) {
     std::string text;
     for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -1,16 +1,14 @@
-// Small helpers over emscripten::val for building the page: elements with a
-// name and a place in client-area pixels, and captions whose access key is
-// underlined, as the window shows them.
+// Small helpers over the page's values (web/value.h) for building the page:
+// elements with a name and a place in client-area pixels, and captions whose
+// access key is underlined, as the window shows them.
 #pragma once
 
-#include <emscripten/val.h>
 #include <string>
 
 #include "model/layout.h"
+#include "web/value.h"
 
 namespace tessimo::web {
-
-using emscripten::val;
 
 val Document();
 // A new <tag> with an id (none if empty) and a class, appended to parent.
@@ -18,6 +16,8 @@ val Make(const char* tag, val parent, const std::string& id = {}, const char* cl
 // Absolutely placed at a rectangle of the client area.
 void Place(val element, layout::Pixels rect);
 void SetAttribute(val element, const char* name, const std::string& value);
+// 0xC0C0C0 -> "#C0C0C0".
+std::string CssColour(unsigned rgb);
 // "&OK": the text "OK" with its "O" underlined. Replaces the element's children.
 void SetCaption(val element, const std::string& caption);
 // "&OK" -> "OK": the caption as it reads.

@@ -1,32 +1,17 @@
-// The browser edition's entry: one Game for the page's life, and the three
-// functions the page's event listeners call.
-#include <emscripten/bind.h>
+// The browser edition's entry: one Game for the page's life. The page comes
+// with the splash view drawn at build time (web/tools/prerender.cpp); the
+// game builds its own in its place within one task, so no frame shows neither.
 #include <memory>
 
-#include "web/game.h"
-
-namespace {
-
-std::unique_ptr<tessimo::web::Game> game;
-
-void OnClick(int control, emscripten::val /*event*/) {
-    game->Click(control);
-}
-void OnKey(emscripten::val event) {
-    game->Key(event);
-}
-void OnPointerDown(emscripten::val event) {
-    game->PointerDown(event);
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(tessimo) {
-    emscripten::function("tessimoClick", &OnClick);
-    emscripten::function("tessimoKey", &OnKey);
-    emscripten::function("tessimoPointerDown", &OnPointerDown);
-}
+#include "web/listeners.h"
 
 int main() {
-    game = std::make_unique<tessimo::web::Game>();
+    using namespace tessimo::web;
+    static std::unique_ptr<Game> game;
+    RegisterListeners(game);
+    val drawn = Document().call<val>("getElementById", "Form1");
+    if (!drawn.isNull()) {
+        drawn.call<void>("remove");
+    }
+    game = std::make_unique<Game>();
 }

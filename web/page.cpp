@@ -1,7 +1,6 @@
 #include "web/page.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -66,9 +65,7 @@ void BuildLabels(Page& page) {
     SetAttribute(message, "aria-label", texts::kMessageName);
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
-    char grey[8];
-    std::snprintf(grey, sizeof grey, "#%06X", layout::kCounterBackground);
-    counter["style"].set("background", std::string(grey));
+    counter["style"].set("background", CssColour(layout::kCounterBackground));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
     SetAttribute(counter, "aria-label", texts::kCounterName);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/texts.h"
+
 namespace tessimo::web {
 
 void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
@@ -18,6 +20,17 @@ void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
     val ok = Make("button", buttons, "MsgBoxOK", "command large");
     ok.set("textContent", val("OK"));
     ok.set("autofocus", true);
+    // The page is GPL object code: say so, and where its source and licences are.
+    val notice = Make("small", box, "MsgBoxNotice", "msgbox-notice small"); // fine print
+    notice.call<void>("append", std::string(texts::kLicenceNotice) + " ");
+    for (auto [text, address] : {std::pair{texts::kSourceLink, TESSIMO_SOURCE_URL},
+                                 std::pair{texts::kLicencesLink, "licences.html"}}) {
+        val link = Make("a", notice);
+        link.set("href", val(address));
+        link.set("target", val("_blank"));
+        link.set("textContent", val(text));
+        notice.call<void>("append", " ");
+    }
     // Escape closes it too; once closed, the box leaves the document.
     box.call<void>("addEventListener", val("close"), box["remove"].call<val>("bind", box));
     box.call<void>("showModal");

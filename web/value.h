@@ -1,0 +1,120 @@
+// A JavaScript value held by the C++ front end: the page's one binding layer,
+// the part of emscripten::val the page uses and no more. Each val owns a slot
+// in a table of values on the JavaScript side (web/value.js); properties,
+// method calls and conversions cross over by slot number, and no code is made
+// from strings. A C++ function registered by name stands for a JavaScript
+// function (module_property): that is how the page's listeners reach the game.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace tessimo::web {
+
+class val;
+
+// A registered function: the JavaScript arguments it is called with.
+using Callback = void (*)(const val* args, int count);
+
+class val {
+  public:
+    static val undefined() { return val(kUndefined, Slot{}); }
+    static val null() { return val(kNull, Slot{}); }
+    static val global(const char* name);
+    // The function registered under `name`, as a JavaScript function.
+    static val module_property(const char* name);
+    static void Register(const char* name, Callback function);
+
+    explicit val(const char* text);
+    explicit val(const std::string& text);
+    explicit val(double number);
+    explicit val(int number) : val(static_cast<double>(number)) {}
+    explicit val(bool flag);
+
+    val(const val& other);
+    val(val&& other) noexcept : slot_(std::exchange(other.slot_, kUndefined)) {}
+    val& operator=(const val& other);
+    val& operator=(val&& other) noexcept;
+    ~val();
+
+    val operator[](const char* name) const;
+    val operator[](const std::string& name) const { return (*this)[name.c_str()]; }
+
+    template <class T> void set(const char* name, T&& value) const {
+        SetProperty(name, From(std::forward<T>(value)));
+    }
+
+    // Calls the method `name`; each argument goes over as a val.
+    template <class R = void, class... Args> R call(const char* name, Args&&... args) const {
+        const int slots[] = {Pass(From(std::forward<Args>(args)))..., 0};
+        return Result<R>(val(CallMethod(name, slots, sizeof...(Args)), Slot{}));
+    }
+    template <class... Args> val operator()(Args&&... args) const {
+        const int slots[] = {Pass(From(std::forward<Args>(args)))..., 0};
+        return val(CallFunction(slots, sizeof...(Args)), Slot{});
+    }
+
+    template <class T> T as() const {
+        if constexpr (std::is_same_v<T, val>) {
+            return *this;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return AsString();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return AsBool();
+        } else {
+            static_assert(std::is_arithmetic_v<T>, "a val reads as val, string, bool or number");
+            return static_cast<T>(AsNumber());
+        }
+    }
+
+    bool isNull() const { return slot_ == kNull; }
+    bool isUndefined() const { return slot_ == kUndefined; }
+    bool strictlyEquals(const val& other) const;
+
+    // The slot, for the JavaScript side to take over, and a val owning one it hands over.
+    static val Adopt(int slot) { return val(slot, Slot{}); }
+
+  private:
+    static constexpr int kUndefined = 0, kNull = 1; // in every table, never freed
+    struct Slot {};
+    val(int slot, Slot) : slot_(slot) {}
+
+    static const val& From(const val& v) { return v; }
+    static val From(val&& v) { return std::move(v); }
+    static val From(val& v) { return v; }
+    static val From(const char* text) { return val(text); }
+    static val From(const std::string& text) { return val(text); }
+    static val From(bool flag) { return val(flag); }
+    template <class T,
+              std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    static val From(T number) {
+        return val(static_cast<double>(number));
+    }
+    // A slot the callee takes over and frees: a temporary's own, or a copy of a kept val's.
+    static int Pass(val&& v) { return std::exchange(v.slot_, kUndefined); }
+    static int Pass(const val& v) {
+        val copy(v);
+        return Pass(std::move(copy));
+    }
+
+    template <class R> static R Result(val&& result) {
+        if constexpr (std::is_same_v<R, val>) {
+            return std::move(result);
+        } else if constexpr (!std::is_void_v<R>) {
+            return result.as<R>();
+        }
+    }
+
+    void SetProperty(const char* name, const val& value) const;
+    int CallMethod(const char* name, const int* args, std::size_t count) const;
+    int CallFunction(const int* args, std::size_t count) const;
+    std::string AsString() const;
+    bool AsBool() const;
+    double AsNumber() const;
+
+    int slot_ = kUndefined;
+};
+
+} // namespace tessimo::web
