@@ -4,8 +4,9 @@
 
 namespace tessimo::web {
 
-val Document() {
-    return val::global("document");
+const val& Document() {
+    static const val document = val::global("document");
+    return document;
 }
 
 val Make(const char* tag, val parent, const std::string& id, const char* cls) {
@@ -21,11 +22,10 @@ val Make(const char* tag, val parent, const std::string& id, const char* cls) {
 }
 
 void Place(val element, layout::Pixels rect) {
-    val style = element["style"];
-    style.set("left", std::to_string(rect.x) + "px");
-    style.set("top", std::to_string(rect.y) + "px");
-    style.set("width", std::to_string(rect.width) + "px");
-    style.set("height", std::to_string(rect.height) + "px");
+    element["style"].set("cssText", "left:" + std::to_string(rect.x) +
+                                        "px;top:" + std::to_string(rect.y) +
+                                        "px;width:" + std::to_string(rect.width) +
+                                        "px;height:" + std::to_string(rect.height) + "px");
 }
 
 void SetAttribute(val element, const char* name, const std::string& value) {

@@ -10,10 +10,10 @@
 
 namespace tessimo::web {
 
-val Document();
+const val& Document();
 // A new <tag> with an id (none if empty) and a class, appended to parent.
 val Make(const char* tag, val parent, const std::string& id = {}, const char* cls = nullptr);
-// Absolutely placed at a rectangle of the client area.
+// Absolutely placed at a rectangle of the client area (replacing any inline style).
 void Place(val element, layout::Pixels rect);
 void SetAttribute(val element, const char* name, const std::string& value);
 // 0xC0C0C0 -> "#C0C0C0".

@@ -1,7 +1,9 @@
-// Starts the game once its WebAssembly is at hand, or says in one sentence
-// what the browser lacks. The page assembler (tools/make_page.py) fills in
-// the sentence, Emscripten's runtime and where the WebAssembly comes from:
-// inside the page, or a file of the site beside it.
+// Starts the game as early as the page can: its WebAssembly is compiled while
+// the browser reads the rest of the page (the game waits for the document);
+// where the browser has no WebAssembly, or cannot run it, the page says so in
+// one sentence. The page assembler (tools/make_page.py) fills in the
+// sentence, Emscripten's runtime and where the WebAssembly comes from: inside
+// the page, or a file of the site beside it.
 (function () {
   var needs = "@NEEDS@";
   function without() {
@@ -17,17 +19,36 @@
     }
   }
   if (typeof WebAssembly != "object") {
-    without();
+    addEventListener("DOMContentLoaded", without);
     return;
   }
-  addEventListener("unhandledrejection", function (event) {
-    if (event.reason instanceof WebAssembly.CompileError ||
-        event.reason instanceof WebAssembly.LinkError) {
-      without();
-    }
-  });
-  function run(wasm) {
-    var Module = {wasm: wasm};
+  // The WebAssembly, compiled as it streams in from `response`.
+  function instantiate(response, imports) {
+    return response.then(function (answer) {
+      if (WebAssembly.instantiateStreaming &&
+          answer.headers.get("Content-Type") === "application/wasm") {
+        return WebAssembly.instantiateStreaming(answer, imports);
+      }
+      return answer.arrayBuffer().then(function (bytes) { // a host that says otherwise
+        return WebAssembly.instantiate(bytes, imports);
+      });
+    }).catch(function (error) {
+      if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
+        if (document.readyState == "loading") {
+          addEventListener("DOMContentLoaded", without);
+        } else {
+          without();
+        }
+      }
+      throw error;
+    });
+  }
+  function run(response) {
+    var Module = {};
+    // The runtime's one use of WebAssembly, instantiate(Module.wasm, imports), made this.
+    var WebAssembly = {
+      instantiate: function (wasm, imports) { return instantiate(response, imports); }
+    };
     /*@RUNTIME@*/
   }
   /*@WASM@*/

@@ -8,7 +8,8 @@
 // The JavaScript side: web/value.js in the page, the recorded document of
 // web/tools/document.cpp when the page is drawn at build time. Every slot a
 // function returns belongs to the caller; slots passed as arguments belong to
-// the callee.
+// the callee. Names (`name`) are string literals, texts (`text`, `length`)
+// anything.
 extern "C" {
 int tv_global(const char* name);
 int tv_string(const char* text, std::size_t length);
@@ -17,6 +18,7 @@ int tv_flag(int flag);
 int tv_copy(int slot);
 void tv_free(int slot);
 int tv_get(int slot, const char* name);
+int tv_get_text(int slot, const char* text, std::size_t length);
 void tv_set(int slot, const char* name, int value);
 int tv_call(int slot, const char* name, const int* args, int count);
 int tv_apply(int slot, const int* args, int count);
@@ -42,8 +44,8 @@ std::array<Registered, 8> registered{};
 
 } // namespace
 
-val val::global(const char* name) {
-    return val(tv_global(name), Slot{});
+val val::global(Key name) {
+    return val(tv_global(name.text()), Slot{});
 }
 
 void val::Register(const char* name, Callback function) {
@@ -92,16 +94,20 @@ val::~val() {
     tv_free(slot_);
 }
 
-val val::operator[](const char* name) const {
-    return val(tv_get(slot_, name), Slot{});
+val val::operator[](Key name) const {
+    return val(tv_get(slot_, name.text()), Slot{});
 }
 
-void val::SetProperty(const char* name, const val& value) const {
-    tv_set(slot_, name, value.slot_);
+val val::Get(const std::string& name) const {
+    return val(tv_get_text(slot_, name.data(), name.size()), Slot{});
 }
 
-int val::CallMethod(const char* name, const int* args, std::size_t count) const {
-    return tv_call(slot_, name, args, static_cast<int>(count));
+void val::SetProperty(Key name, const val& value) const {
+    tv_set(slot_, name.text(), value.slot_);
+}
+
+int val::CallMethod(Key name, const int* args, std::size_t count) const {
+    return tv_call(slot_, name.text(), args, static_cast<int>(count));
 }
 
 int val::CallFunction(const int* args, std::size_t count) const {

@@ -20,9 +20,20 @@ using Callback = void (*)(const val* args, int count);
 
 class val {
   public:
+    // A property or method name: a string literal, which the JavaScript side
+    // reads once and then knows by its address.
+    class Key {
+      public:
+        template <std::size_t N> Key(const char (&text)[N]) : text_(text) {} // NOLINT: literals
+        const char* text() const { return text_; }
+
+      private:
+        const char* text_;
+    };
+
     static val undefined() { return val(kUndefined, Slot{}); }
     static val null() { return val(kNull, Slot{}); }
-    static val global(const char* name);
+    static val global(Key name);
     // The function registered under `name`, as a JavaScript function.
     static val module_property(const char* name);
     static void Register(const char* name, Callback function);
@@ -39,15 +50,19 @@ class val {
     val& operator=(val&& other) noexcept;
     ~val();
 
-    val operator[](const char* name) const;
-    val operator[](const std::string& name) const { return (*this)[name.c_str()]; }
+    val operator[](Key name) const;
+    // A name made at run time.
+    template <class S, std::enable_if_t<std::is_same_v<S, std::string>, int> = 0>
+    val operator[](const S& name) const {
+        return Get(name);
+    }
 
-    template <class T> void set(const char* name, T&& value) const {
+    template <class T> void set(Key name, T&& value) const {
         SetProperty(name, From(std::forward<T>(value)));
     }
 
     // Calls the method `name`; each argument goes over as a val.
-    template <class R = void, class... Args> R call(const char* name, Args&&... args) const {
+    template <class R = void, class... Args> R call(Key name, Args&&... args) const {
         const int slots[] = {Pass(From(std::forward<Args>(args)))..., 0};
         return Result<R>(val(CallMethod(name, slots, sizeof...(Args)), Slot{}));
     }
@@ -107,8 +122,9 @@ class val {
         }
     }
 
-    void SetProperty(const char* name, const val& value) const;
-    int CallMethod(const char* name, const int* args, std::size_t count) const;
+    val Get(const std::string& name) const;
+    void SetProperty(Key name, const val& value) const;
+    int CallMethod(Key name, const int* args, std::size_t count) const;
     int CallFunction(const int* args, std::size_t count) const;
     std::string AsString() const;
     bool AsBool() const;

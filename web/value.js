@@ -1,11 +1,16 @@
 // The JavaScript side of web/value.h: the values the C++ front end holds, in a
 // table by slot. Slot 0 is undefined and slot 1 null, in every table and never
-// freed; a freed slot is used again.
+// freed; a freed slot is used again. Names are string literals of the
+// program, read once and then known by their address.
 mergeInto(LibraryManager.library, {
   $tv: {
     values: [undefined, null],
     free: [],
     functions: [],
+    names: {},
+    name: function(address) {
+      return tv.names[address] || (tv.names[address] = UTF8ToString(address));
+    },
     put: function(value) {
       if (value === undefined) return 0;
       if (value === null) return 1;
@@ -25,7 +30,7 @@ mergeInto(LibraryManager.library, {
     },
   },
   tv_global__deps: ['$tv'],
-  tv_global: function(name) { return tv.put(globalThis[UTF8ToString(name)]); },
+  tv_global: function(name) { return tv.put(globalThis[tv.name(name)]); },
   tv_string__deps: ['$tv'],
   tv_string: function(text, length) { return tv.put(UTF8ToString(text, length)); },
   tv_number__deps: ['$tv'],
@@ -42,13 +47,17 @@ mergeInto(LibraryManager.library, {
     }
   },
   tv_get__deps: ['$tv'],
-  tv_get: function(slot, name) { return tv.put(tv.values[slot][UTF8ToString(name)]); },
+  tv_get: function(slot, name) { return tv.put(tv.values[slot][tv.name(name)]); },
+  tv_get_text__deps: ['$tv'],
+  tv_get_text: function(slot, text, length) {
+    return tv.put(tv.values[slot][UTF8ToString(text, length)]);
+  },
   tv_set__deps: ['$tv'],
-  tv_set: function(slot, name, value) { tv.values[slot][UTF8ToString(name)] = tv.values[value]; },
+  tv_set: function(slot, name, value) { tv.values[slot][tv.name(name)] = tv.values[value]; },
   tv_call__deps: ['$tv', 'tv_free'],
   tv_call: function(slot, name, args, count) {
     var self = tv.values[slot];
-    return tv.put(self[UTF8ToString(name)].apply(self, tv.take(args, count)));
+    return tv.put(self[tv.name(name)].apply(self, tv.take(args, count)));
   },
   tv_apply__deps: ['$tv', 'tv_free'],
   tv_apply: function(slot, args, count) {

@@ -5,12 +5,14 @@ hinting stays, so that full hinting still gives whole-pixel advances.
 "Liberation" is a Reserved Font Name of the SIL Open Font License, so the
 cut-down font is renamed "Tessimo Sans"; its copyright and licence notices stay.
 Given a C++ header (the texts table), the font keeps only the characters of
-its string literals and the ten digits: all that the game ever writes.
+its string literals and the ten digits: all that the game ever writes. Without
+hinting (for the browser, which draws it the same without) it is less than
+half the size.
 
-    subset_font.py SOURCE.ttf OUTPUT (.ttf or .woff2) [TEXTS.h]
+    subset_font.py SOURCE.ttf OUTPUT (.ttf or .woff2) [--texts TEXTS.h] [--unhinted]
 """
+import argparse
 import re
-import sys
 
 from fontTools import subset
 
@@ -51,9 +53,11 @@ def rename(font):
         table.setName(text, name_id, 1, 0, 0)  # Macintosh, Roman, English
 
 
-def main(source, output, header=None):
+def main(source, output, header=None, hinted=True):
     options = subset.Options()
-    options.hinting = True
+    options.hinting = hinted
+    if not hinted:
+        options.drop_tables += ["hdmx", "VDMX", "LTSH"]  # widths and heights of hinted sizes
     options.name_IDs = ["*"]  # family name and the licence notice stay
     options.name_languages = ["*"]
     options.notdef_outline = True
@@ -72,6 +76,10 @@ def main(source, output, header=None):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("source")
+    parser.add_argument("output")
+    parser.add_argument("--texts", help="keep only the characters of this header's literals")
+    parser.add_argument("--unhinted", action="store_true", help="drop the hinting")
+    args = parser.parse_args()
+    main(args.source, args.output, args.texts, not args.unhinted)

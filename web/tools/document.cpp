@@ -350,6 +350,11 @@ int tv_get(int slot, const char* name) {
     Unknown(std::string("the property ") + name);
 }
 
+int tv_get_text(int slot, const char* text, std::size_t length) {
+    const std::string name(text, length);
+    return tv_get(slot, name.c_str());
+}
+
 void tv_set(int slot, const char* name, int value) {
     const int node = NodeOf(slot);
     switch (At(slot).kind) {
@@ -363,8 +368,20 @@ void tv_set(int slot, const char* name, int value) {
         SetElementProperty(node, name, value);
         return;
     case Kind::Style: {
-        const std::string property = CssName(name), text = Text(value);
         auto& style = nodes[static_cast<std::size_t>(node)].style;
+        if (std::strcmp(name, "cssText") == 0) { // "left:4px;top:6px": the whole style anew
+            style.clear();
+            std::string text = Text(value) + ";";
+            for (std::size_t at = 0, end; (end = text.find(';', at)) != std::string::npos;
+                 at = end + 1) {
+                const std::string declaration = text.substr(at, end - at);
+                if (const std::size_t colon = declaration.find(':'); colon != std::string::npos) {
+                    style.emplace_back(declaration.substr(0, colon), declaration.substr(colon + 1));
+                }
+            }
+            return;
+        }
+        const std::string property = CssName(name), text = Text(value);
         for (auto& [key, old] : style) {
             if (key == property) {
                 old = text;

@@ -50,11 +50,16 @@ def field(paragraph, name):
     return lines
 
 
+def reflowed(lines):
+    """A licence field's lines (broken at every phrase) as paragraphs."""
+    return "\n\n".join(" ".join(p.split()) for p in "\n".join(lines).split("\n\n") if p.strip())
+
+
 def licence_text(debian, name):
-    """The text of a stand-alone License paragraph, as one line per sentence part."""
+    """The text of a stand-alone License paragraph."""
     for p in debian:
         if p[0] == f"License: {name}" and len(p) > 1:
-            return "\n".join(field(p, "License")[1:]).strip()
+            return reflowed(field(p, "License")[1:])
     raise SystemExit(f"{DEBIAN_COPYRIGHT}: no text for the licence {name}")
 
 
@@ -75,7 +80,7 @@ def main(parts, gpl, ofl, emscripten, output):
     debian = paragraphs(DEBIAN_COPYRIGHT)
     emscripten = pathlib.Path(emscripten)
     llvm = files_paragraph(debian, "system/lib/libcxx/*")
-    exception = "\n".join(field(llvm, "License")[1:]).strip()
+    exception = reflowed(field(llvm, "License")[1:])
     sections = [
         (texts["licenceOfGame"], pathlib.Path(gpl).read_text(encoding="utf-8")),
         (texts["licenceOfFont"], pathlib.Path(ofl).read_text(encoding="utf-8")),
@@ -90,7 +95,7 @@ def main(parts, gpl, ofl, emscripten, output):
             "---- LLVM Exceptions to the Apache 2.0 License ----\n\n" + exception])),
     ]
     style_hash = base64.b64encode(hashlib.sha256(STYLE.encode()).digest()).decode()
-    body = "\n".join(f"<h2>{html.escape(title)}</h2>\n<pre>{html.escape(text.strip())}</pre>"
+    body = "\n".join(f"<h2>{html.escape(title)}</h2>\n<pre>{html.escape(text.strip(chr(10)))}</pre>"
                      for title, text in sections)
     pathlib.Path(output).write_text(
         '<!DOCTYPE html>\n<html lang="de">\n<head>\n<meta charset="utf-8">\n'

@@ -85,6 +85,8 @@ def policy(page, own, scripts_own):
     ]
     if own:
         rules += ["connect-src 'self'", "manifest-src 'self'", "worker-src 'self'"]
+    else:
+        rules += ["connect-src data:"]  # the WebAssembly inside
     rules += ["base-uri 'none'", "form-action 'none'"]
     return "; ".join(rules)
 
@@ -101,11 +103,11 @@ def escaped(text):
     return text.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
 
 
-def page(shell, parts, style, script, head, own):
+def page(shell, parts, style, script, head, own, later=""):
     text = parts["texts"]
     marks = {"@TITLE@": escaped(parts["title"]), "@DESCRIPTION@": escaped(text["appDescription"]),
              "@THEME@": THEME, "@HEAD@": head, "@STYLE@": style, "@MARKUP@": parts["markup"],
-             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script}
+             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script, "@LATER@": later}
     draft = fill(shell.replace("@POLICY@", "@POLICY_LATER@"), marks)
     return draft.replace("@POLICY_LATER@", policy(draft, own, scripts_own=own))
 
@@ -113,23 +115,39 @@ def page(shell, parts, style, script, head, own):
 def starter(start_js, parts, runtime, wasm_source):
     if "</script" in runtime.lower():
         raise SystemExit("the runtime would end its <script> element early")
+    if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
+        raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
     return fill(start_js, {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
                            "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
 
 
+def shown(markup):
+    """The picture classes of the elements the splash view shows."""
+    tags = re.findall(r"<[a-z]+ [^>]*>", markup)
+    return {cls for tag in tags if not re.search(r" hidden[ >]", tag)
+            for cls in re.findall(r"\b(?:portrait|tile)-\d\b", tag)}
+
+
 def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output):
-    rules = [f".{cls}{{background-image:url({data_url('image/webp', data)})}}"
-             for cls, _, data in pictures(assets)]
-    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *rules])
-    # The WebAssembly gzipped inside: base64 of compressed bytes stays that small.
+    # The pictures of the splash view come first; the others after the window,
+    # so that they hold up neither its first paint nor the game.
+    first, later = [], []
+    splash = shown(parts["markup"])
+    for cls, _, data in pictures(assets):
+        (first if cls in splash else later).append(
+            f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
+    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
+    # The WebAssembly gzipped inside: base64 of compressed bytes stays that small,
+    # and the browser decodes and inflates it as it compiles.
     packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
-    source = (f'var text = atob("{packed}"), bytes = new Uint8Array(text.length);\n'
-              "  for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);\n"
-              '  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")))\n'
-              "    .arrayBuffer().then(run);")
+    source = (f'run(fetch("data:application/gzip;base64,{packed}").then(function (packed) {{\n'
+              '    return new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),\n'
+              '                        {headers: {"Content-Type": "application/wasm"}});\n'
+              "  }));")
     script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
-    output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")
+    output.write_text(page(shell, parts, style, script, icon, own=False,
+                           later="<style>" + "\n".join(later) + "</style>"), encoding="utf-8")
 
 
 def manifest(parts):
@@ -155,7 +173,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
     for name, _, _ in ICONS:
         files[name] = (assets / "icon" / name).read_bytes()
     files["manifest.webmanifest"] = manifest(parts).encode("utf-8")
-    source = ('fetch("tessimo.wasm").then(function (response) { return response.arrayBuffer(); }).then(run);\n'
+    source = ('run(fetch("tessimo.wasm"));\n'
               '  if ("serviceWorker" in navigator) {\n'
               '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
               "  }")
@@ -168,7 +186,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
         '<link rel="preload" href="TessimoSans.woff2" as="font" type="font/woff2" crossorigin>',
         '<link rel="preload" href="tessimo.wasm" as="fetch" type="application/wasm" crossorigin>',
     ])
-    files["index.html"] = page(shell, parts, style, '<script src="tessimo.js"></script>', head,
+    files["index.html"] = page(shell, parts, style, '<script async src="tessimo.js"></script>', head,
                                own=True).encode("utf-8")
     # The worker changes with any file it keeps: that is how a new version is found.
     names = ["./"] + sorted(files)

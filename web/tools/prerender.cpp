@@ -1,7 +1,7 @@
 // Draws the page's splash view at build time: the page's own code builds it,
-// into the recorded document (document.cpp), and this prints it for the page
-// assembler (make_page.py) as JSON, with the page's sentences from the texts
-// table:
+// into the recorded document (document.cpp), marked busy (aria-busy) until the
+// game replaces it, and this prints it for the page assembler (make_page.py)
+// as JSON, with the page's sentences from the texts table:
 //
 //   {"title": ..., "markup": "<div id=\"Form1\" ...", "style": "#Form1Client{...}",
 //    "texts": {"needsScript": ..., ...}}
@@ -43,6 +43,10 @@ int main() {
     std::unique_ptr<web::Game> game;
     web::RegisterListeners(game);
     game = std::make_unique<web::Game>();
+    // Busy until the game takes over: it builds its own window, without the mark.
+    web::Document()
+        .call<web::val>("getElementById", "Form1")
+        .call<void>("setAttribute", "aria-busy", "true");
 
     const std::pair<const char*, const char*> sentences[] = {
         {"needsScript", texts::kNeedsScript},
