@@ -1,6 +1,7 @@
 // Form1 on the screen: every control at its place from the layout table, the
 // fonts it asks for, captions that fit, the legend under its tiles, and what
 // lies above what, checked on a rendering of the window.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QTextLayout>
@@ -77,9 +78,13 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
 }
 
 TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
+    // The system's Liberation Sans, or where it lacks it the built-in copy.
+    const QString family = QFontDatabase::families().contains("Liberation Sans")
+                               ? QStringLiteral("Liberation Sans")
+                               : QStringLiteral("Tessimo Sans");
     for (const QFont& font : {LargeFont(), SmallFont()}) {
         const QFontInfo info(font);
-        ASSERT_EQ(info.family(), FontFamily())
+        ASSERT_EQ(info.family(), family)
             << "font family resolved to " << info.family().toStdString()
             << ": is fonts-liberation2 installed?";
         EXPECT_FALSE(info.bold() || info.italic());
@@ -89,7 +94,7 @@ TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
     for (const auto& place : layout::kLabels) {
         const QFont font = c().LabelWidget(place.number)->font();
         EXPECT_EQ(font, FontOf(place.font)) << "Label" << place.number;
-        EXPECT_EQ(QFontInfo(font).family(), FontFamily()) << "Label" << place.number;
+        EXPECT_EQ(QFontInfo(font).family(), family) << "Label" << place.number;
     }
     EXPECT_EQ(c().command1->font(), LargeFont());
     EXPECT_EQ(c().command2->font(), LargeFont());
