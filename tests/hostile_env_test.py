@@ -20,6 +20,7 @@ import tempfile
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint as painting
 import waiting
 import xsession
 from xsession import XSession
@@ -45,9 +46,7 @@ def wait_for(done, what):
 
 
 def xcb(session, **changes):
-    env = dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
-    env.pop("TESSIMO_EXIT_AFTER_FIRST_PAINT", None)
-    return env
+    return dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
 
 
 def visible(env, name):
@@ -110,13 +109,11 @@ class Game:
 
 
 def first_paint(program, env):
-    """Runs the game until its first paint; a game without a window times out."""
-    env = dict(env, TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
-    try:
-        return subprocess.run([program], env=env, capture_output=True, text=True,
-                              timeout=PATIENCE_S)
-    except subprocess.TimeoutExpired:
+    """Runs the game until its first paint, then closes its window (first_paint.py)."""
+    run = painting.run([program], env, timeout=PATIENCE_S)
+    if not run.painted and run.returncode is None:
         raise Fault(f"no window within {PATIENCE_S} s")
+    return run
 
 
 def help_box_opens(game):
@@ -201,7 +198,7 @@ def no_display(program, changes):
     """The environment has no display to offer: one line, status 1, no abort."""
     with tempfile.TemporaryDirectory(prefix="tessimo-xdg-") as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TESSIMO_EXIT_AFTER_FIRST_PAINT"):
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         env.update(changes(runtime))
         run = subprocess.run([program], env=env, capture_output=True, text=True,
