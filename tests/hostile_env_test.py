@@ -29,6 +29,9 @@ PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: kein Bildschirm erreichbar \(.+\)$")
+TOO_FEW_COLOURS = re.compile(
+    r"^tessimo: cannot draw on a screen of 8 bits per pixel \(DISPLAY=:\d+, QT_QPA_PLATFORM=xcb\); "
+    r"it needs 16 or more$")
 
 
 class Fault(Exception):
@@ -241,6 +244,20 @@ def frame_centred(program):
                 raise Fault("margins left, right, top, bottom: %d %d %d %d" % margins())
 
 
+def screen_depth(program, depth):
+    """A screen of few colours: at 16 bits per pixel the window paints; at 8, where
+    the toolkit cannot draw, one line and status 1 instead of a black window."""
+    with XSession(f"640x480x{depth}") as session:
+        run = painting.run([program], xcb(session), timeout=PATIENCE_S)
+    if depth >= 16:
+        expect(run.ok, f"at {depth} bits per pixel: {run.fault}: {run.stderr}")
+        return
+    lines = run.stderr.splitlines()
+    expect(not run.painted and run.returncode == 1,
+           f"status {run.returncode}, {'painted' if run.painted else 'not painted'}")
+    expect(len(lines) == 1 and TOO_FEW_COLOURS.match(lines[0]), f"said: {run.stderr!r}")
+
+
 def keys_after_help(program):
     """Without a window manager, the keys still reach the game after the help box."""
     with XSession() as session:
@@ -263,6 +280,8 @@ CASES = {
     "tiny_screen_wm": lambda p: tiny_screen(p, window_manager=True),
     "frame_centred": frame_centred,
     "keys_after_help": keys_after_help,
+    "screen_8_bit": lambda p: screen_depth(p, 8),
+    "screen_16_bit": lambda p: screen_depth(p, 16),
 }
 
 
