@@ -22,9 +22,11 @@ import sys
 
 OWN_VARIABLE = re.compile(rb"TESSIMO_[A-Z0-9_]+")
 HEAP_QUERIES = re.compile(r"^(mallinfo2?|malloc_stats|malloc_info|malloc_usable_size)(@.*)?$")
-# What the compiler, the C runtime and Qt's resource compiler put into every program.
+# What the compiler, the C runtime, the sanitizers and Qt's resource compiler put
+# into a program.
 TOOLCHAIN = re.compile(r"^(main|_start|_init|_fini|frame_dummy|register_tm_clones|"
                        r"deregister_tm_clones|__do_global_dtors_aux|_GLOBAL__sub_I_.*|"
+                       r"_sub_[DI]_\d+_\d+|"
                        r"__libc_csu_.*|_dl_relocate_static_pie|data_start)(\.cold)?$")
 
 
@@ -58,7 +60,8 @@ def unreached(program):
     functions = {}
     for line in tool("nm", "-C", "--defined-only", program).splitlines():
         m = re.match(r"([0-9a-f]+) [tTwW] (tessimo::.*)$", line)
-        if m:
+        # Unoptimised builds emit destructor variants nobody can call (an abstract class's).
+        if m and "::~" not in m.group(2):
             functions.setdefault(int(m.group(1), 16), []).append(m.group(2))
     used = set()
     current = None
