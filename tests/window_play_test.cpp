@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "literal_form.h"
 #include "play.h"
 #include "rules/procedures.h"
 #include "window_fixture.h"
@@ -142,7 +143,9 @@ TEST_P(AccessKeyThenClick, RunInTheOrderTheyCame) {
     Click(c().Image(DigitTile(k.digit)));
     const Form expected = Game(407, k.headless);
     EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
-    QTest::qWait(200); // a click held back by the button would arrive now
+    // A click that Qt held back would come when its button is up again.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !c().command1->isDown() && !c().command2->isDown(); }));
     EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
     ExpectScreenIsModel();
 }
@@ -255,8 +258,8 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
         }
         watch.stop();
         seen = true;
-        EXPECT_EQ(box->windowTitle().toStdString(), texts::kHelpTitle);
-        EXPECT_EQ(box->text().toStdString(), texts::kHelpText);
+        EXPECT_EQ(box->windowTitle().toStdString(), literal::kHelpTitle);
+        EXPECT_EQ(box->text().toStdString(), literal::kHelpText);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);

@@ -16,13 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
-#include "model/digits.h"
-#include "model/form.h"
-#include "model/layout.h"
+#include "literal_qt.h"
 #include "pixel_diff.h"
-#include "window/widgets.h"
 
 namespace {
+
+namespace literal = tessimo::literal;
 
 constexpr int kScreenW = 1024, kScreenH = 768;
 // How long a step may take on a slow, busy machine before the test gives up.
@@ -168,25 +167,30 @@ class X11Window : public ::testing::Test {
                 .arg(p.y())
                 .arg(times));
     }
+    // Where the player clicks: the places written out in literal_form.h.
     void ClickTile(int digit, int times = 1) {
-        ClickAt(tessimo::ToQRect(tessimo::layout::TilePlace(tessimo::DigitTile(digit))).center(),
-                times);
+        for (const auto& row : literal::kDigits) {
+            if (row.digit == digit) {
+                ClickAt(literal::QPixels(literal::kTiles.at(row.tile - 1)).center(), times);
+            }
+        }
     }
-    void ClickOk() { ClickAt(tessimo::ToQRect(tessimo::layout::kCommand1).center()); }
+    void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {
-        const QRect box = tessimo::ToQRect(tessimo::layout::kSlots[slot - 1]);
+        const QRect box = literal::QPixels(literal::kSlots.at(slot - 1));
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
         return tessimo::testing::PixelMismatch(seen, expected);
     }
     std::string TilesMismatch(const QImage& shot) const {
-        for (int k = 1; k <= tessimo::kImageCount; ++k) {
+        for (const auto& row : literal::kDigits) {
+            const int k = row.tile;
             const QImage expected =
-                tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
-            const QRect tile = tessimo::ToQRect(tessimo::layout::TilePlace(k));
+                tessimo::assets::Tile(row.digit).convertToFormat(QImage::Format_RGB32);
+            const QRect tile = literal::QPixels(literal::kTiles.at(k - 1));
             const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
             if (const std::string m = tessimo::testing::PixelMismatch(seen, expected); !m.empty()) {
                 return "tile " + std::to_string(k) + ": " + m;
