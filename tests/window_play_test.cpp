@@ -1,5 +1,6 @@
 // Whole games on the real window: clicks, access keys and menus go in, and
 // after every step the screen shows the model, which matches headless play.
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -309,17 +310,21 @@ TEST_P(Closing, EndsTheProgramInEveryState) {
             Play(script);
         }
         w->show();
+        QElapsedTimer sinceAsked;
         QTimer::singleShot(0, [&] {
             if (GetParam()) {
                 ChooseFromSpiel(c().ende);
             } else {
                 w->close(); // what the close box asks for
             }
+            sinceAsked.start();
         });
         QTimer guard; // must not be needed
         guard.callOnTimeout([] { QApplication::exit(99); });
         guard.start(30000); // generous on a busy machine
         EXPECT_EQ(QApplication::exec(), 0);
+        // At once: nothing to wait for, but a busy machine may be slow.
+        EXPECT_LT(sinceAsked.elapsed(), 2000) << "the event loop ended late";
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no question asked
         w->show();

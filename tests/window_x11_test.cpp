@@ -106,6 +106,17 @@ class X11Window : public ::testing::Test {
             << "\"&Spiel\" did not close";
     }
 
+    // Where the game's window lies on the screen, from xwininfo.
+    QRect WindowGeometry() {
+        const QString info = Run("xwininfo", {"-id", id_});
+        const auto field = [&](const char* name) {
+            const auto m = QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                     field("Height"));
+    }
+
     // Starts the game and waits for its window; geometry from xwininfo.
     void Start(const QString& program, const QStringList& args = {}) {
         game_.setProcessEnvironment(env_);
@@ -117,13 +128,7 @@ class X11Window : public ::testing::Test {
                 .split('\n')
                 .first();
         ASSERT_FALSE(id_.isEmpty());
-        const QString info = Run("xwininfo", {"-id", id_});
-        const auto field = [&](const char* name) {
-            const auto m = QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info);
-            return m.hasMatch() ? m.captured(1).toInt() : -1;
-        };
-        window_ = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                        field("Width"), field("Height"));
+        window_ = WindowGeometry();
         client_ =
             QPoint(window_.x(), window_.bottom() + 1 - 193); // the client area ends the window
         Run("xdotool", {"windowfocus", "--sync", id_});
@@ -220,6 +225,13 @@ class X11Window : public ::testing::Test {
 
 TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     Start(TESSIMO_GAME);
+    const auto centred = [&] {
+        window_ = WindowGeometry();
+        return window_.width() == 329 && window_.height() > 193 + 10 &&
+               std::abs(window_.center().x() - (kScreenW - 1) / 2) <= 1 &&
+               std::abs(window_.center().y() - (kScreenH - 1) / 2) <= 1;
+    };
+    static_cast<void>(QTest::qWaitFor(centred, kPatienceMs)); // the checks below tell what is off
     EXPECT_EQ(window_.width(), 329);
     const int bar = window_.height() - 193;
     EXPECT_GT(bar, 10) << "no room for the menu bar";
