@@ -1,7 +1,8 @@
 // Prints what the page must show, as JSON, from the figures and texts written
 // out by hand in tests/literal_form.h (never from the game's own tables):
 // every control's place in client-area pixels and font, the tiles' digits and
-// portrait names, and the help box's title and text. The browser tests read
+// portrait names, the help box's title and text, and the captions and
+// messages (under "texts"). The browser tests read
 // it, so they hold the page to the same literals as the window.
 #include <cstdio>
 #include <string>
@@ -116,6 +117,30 @@ int main() {
         sep = ", ";
     }
     out += "],\n\"helpTitle\": " + Quoted(literal::kHelpTitle) +
-           ",\n\"helpText\": " + Quoted(literal::kHelpText) + "\n}\n";
+           ",\n\"helpText\": " + Quoted(literal::kHelpText) +
+           ",\n\"texts\": {\"title\": " + Quoted(literal::kTitle) + ", \"labels\": {";
+    sep = "";
+    for (const literal::LabelFigure& label : literal::kLabels) {
+        out += sep;
+        out += "\n  \"" + std::to_string(label.number) + "\": " + Quoted(label.caption);
+        sep = ",";
+    }
+    out += "},\n\"shownAtStart\": [";
+    sep = "";
+    for (const literal::LabelFigure& label : literal::kLabels) {
+        if (label.shownAtStart) {
+            out += sep + std::to_string(label.number);
+            sep = ", ";
+        }
+    }
+    out += "],\n\"captions\": {\"Command1\": " + Quoted(literal::kOk) +
+           ", \"Command2\": " + Quoted(literal::kNeu) +
+           ", \"Spiel\": " + Quoted(literal::kMenuSpiel) +
+           ", \"Neu\": " + Quoted(literal::kMenuNeu) + ", \"Ende\": " + Quoted(literal::kMenuEnde) +
+           ", \"Hilfe\": " + Quoted(literal::kMenuHilfe) +
+           "},\n\"messages\": {\"greeting\": " + Quoted(literal::kGreeting) +
+           ", \"smaller\": " + Quoted(literal::kSmaller) +
+           ", \"larger\": " + Quoted(literal::kLarger) + ", \"over\": " + Quoted(literal::kOver) +
+           ", \"right\": " + Quoted(literal::kRight) + "}}\n}\n";
     std::fputs(out.c_str(), stdout);
 }
