@@ -13,8 +13,9 @@ row of the table at the end:
 - it defines no function of its own with C linkage beyond main: such a name is
   there only for somebody outside to find (a debugger or profiler to stop at);
 - every function of the game's own code (namespace tessimo) in the binary is
-  called, jumped to or taken the address of somewhere in it: code that only
-  the tests call belongs to the tests.
+  called, jumped to or taken the address of somewhere in it, or inlined into
+  another function (as the debug information tells): code that only the tests
+  call belongs to the tests.
 """
 import re
 import subprocess
@@ -55,14 +56,33 @@ def c_linkage(program):
     return faults
 
 
+def inlined(program):
+    """Mangled names of the functions whose code the compiler put into another one."""
+    found = set()
+    current = None
+    for line in tool("objdump", "-d", "-l", "--inlines", program).splitlines():
+        m = re.match(r"^[0-9a-f]+ <(.*)>:$", line)
+        if m:
+            current = m.group(1)
+            continue
+        m = re.match(r"^inlined by .* \((\S+)\)$", line)
+        if m and m.group(1) != current:
+            found.add(m.group(1))
+    return found
+
+
 def unreached(program):
-    """Functions in namespace tessimo whose address nothing in the binary uses."""
+    """Functions in namespace tessimo that nothing in the binary uses."""
     functions = {}
-    for line in tool("nm", "-C", "--defined-only", program).splitlines():
-        m = re.match(r"([0-9a-f]+) [tTwW] (tessimo::.*)$", line)
+    mangled = {}
+    # In the symbol table's own order (-p), the same for both.
+    for plain, demangled in zip(tool("nm", "-p", "--defined-only", program).splitlines(),
+                                tool("nm", "-p", "-C", "--defined-only", program).splitlines()):
+        m = re.match(r"([0-9a-f]+) [tTwW] (tessimo::.*)$", demangled)
         # Unoptimised builds emit destructor variants nobody can call (an abstract class's).
         if m and "::~" not in m.group(2):
             functions.setdefault(int(m.group(1), 16), []).append(m.group(2))
+            mangled.setdefault(int(m.group(1), 16), []).append(plain.split()[-1])
     used = set()
     current = None
     for line in tool("objdump", "-d", "--no-show-raw-insn", program).splitlines():
@@ -78,8 +98,12 @@ def unreached(program):
         fields = line.split()
         if len(fields) >= 4 and fields[2].endswith("_RELATIVE"):
             used.add(int(fields[3], 16))
-    return [f"holds {' = '.join(names)}, which nothing in it calls"
-            for address, names in sorted(functions.items()) if address not in used]
+    unused = [address for address in sorted(functions) if address not in used]
+    # Called from the same file, a function may live on inlined into its caller
+    # and also as a copy of its own for other files (the tests) to call.
+    elsewhere = inlined(program) if unused else set()
+    return [f"holds {' = '.join(functions[address])}, which nothing in it calls"
+            for address in unused if not elsewhere.intersection(mangled[address])]
 
 
 CHECKS = {
