@@ -145,7 +145,6 @@ def check(cmake, build):
         with XSession() as session:
             env = dict(session.env, QT_QPA_PLATFORM="xcb",
                        PATH=bindir + os.pathsep + os.environ.get("PATH", ""))
-            env.pop("TESSIMO_EXIT_AFTER_FIRST_PAINT", None)
             game = subprocess.Popen(argv, env=env)
             try:
                 wid = wait_for(lambda: window_of(env, game.pid) or game.poll() is not None,

@@ -21,6 +21,7 @@ import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint as painting
 import waiting
 import xsession
 from xsession import XSession
@@ -29,6 +30,9 @@ PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: kein Bildschirm erreichbar \(.+\)$")
+TOO_FEW_COLOURS = re.compile(
+    r"^tessimo: cannot draw on a screen of 8 bits per pixel \(DISPLAY=:\d+, QT_QPA_PLATFORM=xcb\); "
+    r"it needs 16 or more$")
 # Promises with a time in them, bounded generously for a busy machine but so
 # that a hang or a five-fold slowdown fails: a silent session bus is given up
 # after 1 s; without a bus the game starts as fast as with one.
@@ -52,9 +56,7 @@ def wait_for(done, what):
 
 
 def xcb(session, **changes):
-    env = dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
-    env.pop("TESSIMO_EXIT_AFTER_FIRST_PAINT", None)
-    return env
+    return dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
 
 
 def visible(env, name):
@@ -224,7 +226,7 @@ def no_display(program, changes):
     """The environment has no display to offer: one line, status 1, no abort."""
     with tempfile.TemporaryDirectory(prefix="tessimo-xdg-") as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TESSIMO_EXIT_AFTER_FIRST_PAINT"):
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         env.update(changes(runtime))
         run = subprocess.run([program], env=env, capture_output=True, text=True,
@@ -274,6 +276,20 @@ def frame_centred(program):
                 raise Fault("margins left, right, top, bottom: %d %d %d %d" % margins())
 
 
+def screen_depth(program, depth):
+    """A screen of few colours: at 16 bits per pixel the window paints; at 8, where
+    the toolkit cannot draw, one line and status 1 instead of a black window."""
+    with XSession(f"640x480x{depth}") as session:
+        run = painting.run([program], xcb(session), timeout=PATIENCE_S)
+    if depth >= 16:
+        expect(run.ok, f"at {depth} bits per pixel: {run.fault}: {run.stderr}")
+        return
+    lines = run.stderr.splitlines()
+    expect(not run.painted and run.returncode == 1,
+           f"status {run.returncode}, {'painted' if run.painted else 'not painted'}")
+    expect(len(lines) == 1 and TOO_FEW_COLOURS.match(lines[0]), f"said: {run.stderr!r}")
+
+
 def keys_after_help(program):
     """Without a window manager, the keys still reach the game after the help box."""
     with XSession() as session:
@@ -296,6 +312,8 @@ CASES = {
     "tiny_screen_wm": lambda p: tiny_screen(p, window_manager=True),
     "frame_centred": frame_centred,
     "keys_after_help": keys_after_help,
+    "screen_8_bit": lambda p: screen_depth(p, 8),
+    "screen_16_bit": lambda p: screen_depth(p, 16),
 }
 
 
