@@ -8,7 +8,8 @@ set -euo pipefail
 control=$1 list=$2
 
 # The names in the source stanza's Build-Depends, without versions or arches.
-from_control=$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+from_control=$(awk '/^#/ { next }
+                    /^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
                     on && /^[ \t]/ { print; next } { on = 0 }' "$control" |
   tr ',' '\n' | sed -e 's/[(\[<].*//' -e 's/[[:space:]]//g' | grep -v '^$' |
   grep -vx 'debhelper-compat' | sort)
