@@ -137,5 +137,9 @@ inline constexpr const char* kVersionLine = "tessimo %s\n"; // the version
 // The one line where no display answers; the second form names what was tried.
 inline constexpr const char* kNoDisplay = "tessimo: kein Bildschirm erreichbar (%s)\n";
 inline constexpr const char* kNoDisplayNamed = "DISPLAY/WAYLAND_DISPLAY nicht gesetzt";
+// The one line where the screen has too few colours for the toolkit to draw:
+// its bits per pixel, the least the game needs, and the display.
+inline constexpr const char* kTooFewColours =
+    "tessimo: cannot draw on a screen of %d bits per pixel (%s); it needs %d or more\n";
 
 } // namespace tessimo::texts
