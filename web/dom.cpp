@@ -1,5 +1,6 @@
 #include "web/dom.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tessimo::web {
@@ -9,7 +10,31 @@ const val& Document() {
     return document;
 }
 
-val Make(const char* tag, val parent, const std::string& id, const char* cls) {
+namespace {
+
+val& Drawn() {
+    static val drawn = val::null();
+    return drawn;
+}
+
+// The drawn element that stands for a new one, or null.
+val Taken(const char* tag, const val* parent, const std::string& id, const char* cls) {
+    if (Drawn().isNull()) {
+        return val::null();
+    }
+    val found = val::null();
+    if (!id.empty()) {
+        found = Document().call<val>("getElementById", id);
+    } else if (parent != nullptr && cls != nullptr) {
+        std::string classes = cls; // "label large" -> "label.large"
+        std::replace(classes.begin(), classes.end(), ' ', '.');
+        const std::string selector = ":scope > " + std::string(tag) + "." + classes;
+        found = parent->call<val>("querySelector", selector);
+    }
+    return found; // an id is the drawn window's, and a parent's children are its own
+}
+
+val New(const char* tag, const std::string& id, const char* cls) {
     val element = Document().call<val>("createElement", val(tag));
     if (!id.empty()) {
         element.set("id", id);
@@ -17,11 +42,37 @@ val Make(const char* tag, val parent, const std::string& id, const char* cls) {
     if (cls != nullptr) {
         element.set("className", val(cls));
     }
+    return element;
+}
+
+} // namespace
+
+void TakeOver(val drawn) {
+    Drawn() = std::move(drawn);
+}
+
+val Make(const char* tag, val parent, const std::string& id, const char* cls) {
+    if (val drawn = Taken(tag, &parent, id, cls); !drawn.isNull()) {
+        return drawn;
+    }
+    val element = New(tag, id, cls);
     parent.call<void>("appendChild", element);
     return element;
 }
 
+val Element(const char* tag, const std::string& id, const std::string& cls) {
+    if (val drawn = Taken(tag, nullptr, id, cls.c_str()); !drawn.isNull()) {
+        return drawn;
+    }
+    return New(tag, id, cls.c_str());
+}
+
 void Place(val element, layout::Pixels rect) {
+    // A drawn element stands there already: the page's style sheet, written
+    // from this same call at build time, places it.
+    if (!Drawn().isNull() && Drawn().call<bool>("contains", element)) {
+        return;
+    }
     element["style"].set("cssText", "left:" + std::to_string(rect.x) +
                                         "px;top:" + std::to_string(rect.y) +
                                         "px;width:" + std::to_string(rect.width) +

@@ -13,6 +13,12 @@ namespace tessimo::web {
 const val& Document();
 // A new <tag> with an id (none if empty) and a class, appended to parent.
 val Make(const char* tag, val parent, const std::string& id = {}, const char* cls = nullptr);
+// The same, not appended: for an element that enters the document later.
+val Element(const char* tag, const std::string& id, const std::string& cls);
+// While `drawn` is set (the window drawn into the page at build time), Make
+// and Element take over its elements instead of making new ones: by id, or
+// an element without one by its tag and class under its parent.
+void TakeOver(val drawn);
 // Absolutely placed at a rectangle of the client area (replacing any inline style).
 void Place(val element, layout::Pixels rect);
 void SetAttribute(val element, const char* name, const std::string& value);

@@ -1,8 +1,7 @@
 // The browser edition's entry: one Game for the page's life. The page comes
 // with the splash view drawn at build time (web/tools/prerender.cpp) and
 // starts the WebAssembly before that markup is parsed; once it is, the game
-// builds its own window in its place within one task, so no frame shows
-// neither.
+// takes that window over.
 #include <memory>
 #include <string>
 
@@ -14,12 +13,16 @@ using namespace tessimo::web;
 
 std::unique_ptr<Game> game;
 
+// The game takes over the window drawn into the page, element by element,
+// and then it is no longer busy.
 void Start(const val* /*args*/, int /*count*/) {
     val drawn = Document().call<val>("getElementById", "Form1");
-    if (!drawn.isNull()) {
-        drawn.call<void>("remove");
-    }
+    TakeOver(drawn);
     game = std::make_unique<Game>();
+    TakeOver(val::null());
+    if (!drawn.isNull()) {
+        drawn.call<void>("removeAttribute", "aria-busy");
+    }
 }
 
 } // namespace

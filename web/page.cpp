@@ -49,13 +49,11 @@ void BuildLabels(Page& page) {
     for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
         const layout::LabelPlace& place = layout::kLabels[i];
         // Not appended: a label enters the document when it is first shown.
-        val label = Document().call<val>("createElement", val("div"));
-        label.set("id", Name("Label", place.number));
         std::string cls = place.font == layout::Font::Large ? "label large" : "label small";
         if (place.wraps) {
             cls += " wraps";
         }
-        label.set("className", cls);
+        val label = Element("div", Name("Label", place.number), cls);
         Place(label, layout::Px(place.rect));
         page.label.push_back(label);
     }

@@ -6,6 +6,13 @@
 // the page, or a file of the site beside it.
 (function () {
   var needs = "@NEEDS@";
+  function parsed(then) {
+    if (document.readyState == "loading") {
+      addEventListener("DOMContentLoaded", then);
+    } else {
+      then();
+    }
+  }
   function without() {
     var game = document.getElementById("Form1");
     var line = document.createElement("p");
@@ -19,7 +26,7 @@
     }
   }
   if (typeof WebAssembly != "object") {
-    addEventListener("DOMContentLoaded", without);
+    parsed(without);
     return;
   }
   // The WebAssembly, compiled as it streams in from `response`.
@@ -34,11 +41,7 @@
       });
     }).catch(function (error) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
-        if (document.readyState == "loading") {
-          addEventListener("DOMContentLoaded", without);
-        } else {
-          without();
-        }
+        parsed(without);
       }
       throw error;
     });

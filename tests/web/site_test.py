@@ -246,6 +246,21 @@ class WithoutWebAssembly(unittest.TestCase):
                     self.check(b, address)
                     self.assertTrue(b.js("return typeof WebAssembly === 'undefined'"))
 
+    def test_where_webassembly_may_not_run(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            site = pathlib.Path(tmp) / "site"
+            shutil.copytree(SITE, site)
+            single = pathlib.Path(tmp) / PAGE.name
+            shutil.copy(PAGE, single)
+            for page in (site / "index.html", single):  # a policy without 'wasm-unsafe-eval'
+                text = page.read_text(encoding="utf-8")
+                self.assertIn(" 'wasm-unsafe-eval'", text)
+                page.write_text(text.replace(" 'wasm-unsafe-eval'", ""), encoding="utf-8")
+            with StaticServer(site, SUB_PATH) as server, Browser() as b:
+                for address in (single.as_uri(), server.address):
+                    with self.subTest(address=address):
+                        self.check(b, address)
+
     def test_without_javascript(self):
         with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
             b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})

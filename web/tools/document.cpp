@@ -250,23 +250,43 @@ void Write(std::string& out, int node) {
     out += "</" + n.text + ">";
 }
 
-void WriteStyles(std::string& out, int node) {
+// An element's selector: its id, or its place under the nearest ancestor with one.
+std::string Selector(int node) {
     Node& n = nodes[static_cast<std::size_t>(node)];
-    if (n.styleNode >= 0 && !nodes[static_cast<std::size_t>(n.styleNode)].style.empty()) {
-        const std::string* id = Attribute(n, "id");
-        if (id == nullptr) {
-            Unknown("an inline style on an element without an id");
-        }
-        out += "#" + *id + "{";
-        const char* sep = "";
-        for (const auto& [name, value] : nodes[static_cast<std::size_t>(n.styleNode)].style) {
-            out += sep + name + ":" + value;
-            sep = ";";
-        }
-        out += "}\n";
+    if (const std::string* id = Attribute(n, "id")) {
+        return "#" + *id;
     }
-    for (int child : n.children) {
-        WriteStyles(out, child);
+    if (n.parent < 0 || n.parent == kBody) {
+        Unknown("an inline style on an element with no id above it");
+    }
+    int place = 1;
+    for (int sibling : nodes[static_cast<std::size_t>(n.parent)].children) {
+        if (sibling == node) {
+            break;
+        }
+        place += nodes[static_cast<std::size_t>(sibling)].kind == Kind::Element ? 1 : 0;
+    }
+    return Selector(n.parent) + ">:nth-child(" + std::to_string(place) + ")";
+}
+
+void WriteRule(std::string& out, int node, const std::string& scope) {
+    Node& n = nodes[static_cast<std::size_t>(node)];
+    if (n.styleNode < 0 || nodes[static_cast<std::size_t>(n.styleNode)].style.empty()) {
+        return;
+    }
+    out += (Attribute(n, "id") != nullptr ? "" : scope + " ") + Selector(node) + "{";
+    const char* sep = "";
+    for (const auto& [name, value] : nodes[static_cast<std::size_t>(n.styleNode)].style) {
+        out += sep + name + ":" + value;
+        sep = ";";
+    }
+    out += "}\n";
+}
+
+void WriteStyles(std::string& out, int node, const std::string& scope) {
+    WriteRule(out, node, scope);
+    for (int child : nodes[static_cast<std::size_t>(node)].children) {
+        WriteStyles(out, child, scope);
     }
 }
 
@@ -284,9 +304,17 @@ std::string Markup() {
     return out;
 }
 
-std::string StyleRules() {
+std::string StyleRules(const std::string& scope) {
     std::string out;
-    WriteStyles(out, kBody);
+    WriteStyles(out, kBody, scope);
+    // The elements with an id that are not in the document yet (labels not shown).
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const int node = static_cast<int>(i);
+        if (nodes[i].kind == Kind::Element && !Contains(kBody, node) &&
+            Attribute(nodes[i], "id") != nullptr) {
+            WriteRule(out, node, scope);
+        }
+    }
     return out;
 }
 

@@ -15,7 +15,9 @@ namespace tessimo::web::recorded {
 std::string Title();
 // The markup of the body's children, as HTML.
 std::string Markup();
-// The inline styles as rules by element id: "#Image1{left:4px;...}".
-std::string StyleRules();
+// The inline styles as rules: by id, "#Image1{left:4px;...}", for every
+// element with one, in the document or not; by place, under `scope`, for an
+// element without one ("#Form1[aria-busy] #Label6>:nth-child(2){left:...}").
+std::string StyleRules(const std::string& scope);
 
 } // namespace tessimo::web::recorded
