@@ -45,6 +45,13 @@ val New(const char* tag, const std::string& id, const char* cls) {
     return element;
 }
 
+// While the game takes the window over: an element drawn into the page. It
+// already shows what the game's calls would write, for the page was drawn by
+// these same calls at build time.
+bool IsDrawn(const val& element) {
+    return !Drawn().isNull() && Drawn().call<bool>("contains", element);
+}
+
 } // namespace
 
 void TakeOver(val drawn) {
@@ -68,10 +75,8 @@ val Element(const char* tag, const std::string& id, const std::string& cls) {
 }
 
 void Place(val element, layout::Pixels rect) {
-    // A drawn element stands there already: the page's style sheet, written
-    // from this same call at build time, places it.
-    if (!Drawn().isNull() && Drawn().call<bool>("contains", element)) {
-        return;
+    if (IsDrawn(element)) {
+        return; // the page's style sheet, written by this call at build time, places it
     }
     element["style"].set("cssText", "left:" + std::to_string(rect.x) +
                                         "px;top:" + std::to_string(rect.y) +
@@ -80,7 +85,9 @@ void Place(val element, layout::Pixels rect) {
 }
 
 void SetAttribute(val element, const char* name, const std::string& value) {
-    element.call<void>("setAttribute", val(name), value);
+    if (!IsDrawn(element)) {
+        element.call<void>("setAttribute", val(name), value);
+    }
 }
 
 std::string CssColour(unsigned rgb) {
@@ -111,6 +118,9 @@ char AccessKey(const std::string& caption) {
 }
 
 void SetCaption(val element, const std::string& caption) {
+    if (IsDrawn(element)) {
+        return;
+    }
     element.set("textContent", val(""));
     const std::size_t at = caption.find('&');
     if (AccessKey(caption) == 0) {

@@ -16,8 +16,9 @@ val Make(const char* tag, val parent, const std::string& id = {}, const char* cl
 // The same, not appended: for an element that enters the document later.
 val Element(const char* tag, const std::string& id, const std::string& cls);
 // While `drawn` is set (the window drawn into the page at build time), Make
-// and Element take over its elements instead of making new ones: by id, or
-// an element without one by its tag and class under its parent.
+// and Element take over its elements instead of making new ones (by id, or
+// an element without one by its tag and class under its parent), and Place,
+// SetAttribute and SetCaption leave them as they were drawn.
 void TakeOver(val drawn);
 // Absolutely placed at a rectangle of the client area (replacing any inline style).
 void Place(val element, layout::Pixels rect);
