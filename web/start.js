@@ -46,6 +46,15 @@
       throw error;
     });
   }
+  // Style rules for later (the pictures the splash view does not show),
+  // added once the page is read, so that they hold up neither it nor the game.
+  var later = ["@LATER@"];
+  parsed(function () {
+    setTimeout(function () {
+      var sheet = document.querySelector("style").sheet;
+      later.forEach(function (rule) { sheet.insertRule(rule, sheet.cssRules.length); });
+    });
+  });
   function run(response) {
     var Module = {};
     // The runtime's one use of WebAssembly, instantiate(Module.wasm, imports), made this.

@@ -50,6 +50,19 @@ def webp_of(bmp_path):
     return out.getvalue()
 
 
+def smallest_png(path):
+    """The PNG compressed as far as Pillow goes, the same pixels."""
+    with Image.open(path) as icon:
+        icon.load()
+        out = io.BytesIO()
+        icon.save(out, "PNG", optimize=True)
+        with Image.open(io.BytesIO(out.getvalue())) as again:
+            if again.tobytes() != icon.tobytes() or again.mode != icon.mode:
+                raise SystemExit(f"{path}: the PNG written again differs")
+    data = out.getvalue()
+    return data if len(data) < path.stat().st_size else path.read_bytes()
+
+
 def pictures(assets):
     """(CSS class, file name, WebP bytes) of every portrait and tile."""
     for digit in range(10):
@@ -103,21 +116,22 @@ def escaped(text):
     return text.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
 
 
-def page(shell, parts, style, script, head, own, later=""):
+def page(shell, parts, style, script, head, own):
     text = parts["texts"]
     marks = {"@TITLE@": escaped(parts["title"]), "@DESCRIPTION@": escaped(text["appDescription"]),
              "@THEME@": THEME, "@HEAD@": head, "@STYLE@": style, "@MARKUP@": parts["markup"],
-             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script, "@LATER@": later}
+             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script}
     draft = fill(shell.replace("@POLICY@", "@POLICY_LATER@"), marks)
     return draft.replace("@POLICY_LATER@", policy(draft, own, scripts_own=own))
 
 
-def starter(start_js, parts, runtime, wasm_source):
+def starter(start_js, parts, runtime, wasm_source, later=()):
     if "</script" in runtime.lower():
         raise SystemExit("the runtime would end its <script> element early")
     if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
         raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
     return fill(start_js, {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
+                           '["@LATER@"]': json.dumps(list(later)),
                            "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
 
 
@@ -129,8 +143,9 @@ def shown(markup):
 
 
 def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output):
-    # The pictures of the splash view come first; the others after the window,
-    # so that they hold up neither its first paint nor the game.
+    # The pictures of the splash view come with the page's style; the others
+    # are added once the page is read (start.js), so that they hold up neither
+    # its first paint nor the game.
     first, later = [], []
     splash = shown(parts["markup"])
     for cls, _, data in pictures(assets):
@@ -144,10 +159,9 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
               '    return new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),\n'
               '                        {headers: {"Content-Type": "application/wasm"}});\n'
               "  }));")
-    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
+    script = f"<script>{starter(start_js, parts, runtime, source, later)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
-    output.write_text(page(shell, parts, style, script, icon, own=False,
-                           later="<style>" + "\n".join(later) + "</style>"), encoding="utf-8")
+    output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")
 
 
 def manifest(parts):
@@ -171,7 +185,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
         files[name] = data
         rules.append(f".{cls}{{background-image:url({name})}}")
     for name, _, _ in ICONS:
-        files[name] = (assets / "icon" / name).read_bytes()
+        files[name] = smallest_png(assets / "icon" / name)
     files["manifest.webmanifest"] = manifest(parts).encode("utf-8")
     source = ('run(fetch("tessimo.wasm"));\n'
               '  if ("serviceWorker" in navigator) {\n'
