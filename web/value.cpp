@@ -128,6 +128,10 @@ double val::AsNumber() const {
     return tv_as_number(slot_);
 }
 
+bool val::IsFlag(bool flag) const {
+    return strictlyEquals(val(flag));
+}
+
 bool val::strictlyEquals(const val& other) const {
     return tv_same(slot_, other.slot_) != 0;
 }

@@ -86,6 +86,8 @@ class val {
 
     bool isNull() const { return slot_ == kNull; }
     bool isUndefined() const { return slot_ == kUndefined; }
+    bool isTrue() const { return IsFlag(true); }
+    bool isFalse() const { return IsFlag(false); }
     bool strictlyEquals(const val& other) const;
 
     // The slot, for the JavaScript side to take over, and a val owning one it hands over.
@@ -128,6 +130,7 @@ class val {
     int CallFunction(const int* args, std::size_t count) const;
     std::string AsString() const;
     bool AsBool() const;
+    bool IsFlag(bool flag) const;
     double AsNumber() const;
 
     int slot_ = kUndefined;
