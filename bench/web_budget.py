@@ -26,6 +26,7 @@ import json
 import pathlib
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import urllib.request
@@ -36,7 +37,8 @@ from PIL import Image
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests/web"))
 from browser import Browser  # noqa: E402
 from game_page import GamePage  # noqa: E402
-from static_server import StaticServer  # noqa: E402
+
+SERVER = pathlib.Path(__file__).resolve().parents[1] / "tests/web/static_server.py"
 
 FCP = "return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"
 
@@ -174,10 +176,13 @@ def main():
               f"on disk), floor {kb(floor.read_bytes()):.1f} KB (picture {len(picture) / 1000:.1f} KB, "
               f"font {len(font) / 1000:.1f} KB), page/floor {kb(page.read_bytes()) / kb(floor.read_bytes()):.2f}; "
               f"the site's files {sum(kb(f) for f in site_files):.1f} KB")
-        with StaticServer(tmp, "/") as server:
+        # The server in a process of its own, so that this loop never keeps it waiting.
+        server = subprocess.Popen([sys.executable, str(SERVER), tmp], stdout=subprocess.PIPE, text=True)
+        try:
+            address = server.stdout.readline().strip()
             pairs = {"file://": (page.as_uri(), floor.as_uri()),
-                     "http://": (server.address + page.name, server.address + floor.name),
-                     "http:// site": (server.address + "site/", server.address + floor.name)}
+                     "http://": (address + page.name, address + floor.name),
+                     "http:// site": (address + "site/", address + floor.name)}
             b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_MENU})
             x, y = spiel["x"] + spiel["width"] / 2, spiel["y"] + spiel["height"] / 2
             devtools = DevTools(b)
@@ -190,11 +195,14 @@ def main():
                     game, blank = [], []
                     for i in range(args.runs):
                         order = [(game, game_address), (blank, floor_address)]
-                        for out, address in order if i % 2 == 0 else reversed(order):
-                            out.append(measure(b, address))
+                        for out, to in order if i % 2 == 0 else reversed(order):
+                            out.append(measure(b, to))
                     g, f = median(game), median(blank)
                     print(f"{what}, {scheme}, median of {args.runs}: page {g:.1f} ms, floor {f:.1f} ms, "
                           f"page/floor {g / f:.2f} (page {spread(game)}, floor {spread(blank)})")
+        finally:
+            server.terminate()
+            server.wait()
         for layout, label in ((False, "a click: procedure and page update"),
                               (True, "a click with the style and layout it causes")):
             GamePage(b, page.as_uri(), frozen=False).load()

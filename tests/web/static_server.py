@@ -4,9 +4,15 @@ serves a folder's files under a sub-path, as a host would, and nothing else.
     with StaticServer(folder, "/spiele/tessimo/") as server:
         server.address            # http://127.0.0.1:PORT/spiele/tessimo/
         server.stop()             # as if the network were gone
+
+Run as a program it serves in a process of its own (for benchmarks, whose
+own loop would keep a server thread waiting), printing its address:
+
+    static_server.py FOLDER [PREFIX]
 """
 import http.server
 import pathlib
+import sys
 import threading
 import urllib.parse
 
@@ -74,3 +80,9 @@ class StaticServer:
     def __exit__(self, *exc):
         self.stop()
         return False
+
+
+if __name__ == "__main__":
+    server = StaticServer(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "/")
+    print(server.address, flush=True)
+    server._thread.join()
