@@ -29,19 +29,18 @@
     parsed(without);
     return;
   }
-  // The WebAssembly, compiled as it streams in from `response`.
-  function instantiate(response, imports) {
-    return response.then(function (answer) {
-      if (WebAssembly.instantiateStreaming &&
-          answer.headers.get("Content-Type") === "application/wasm") {
-        return WebAssembly.instantiateStreaming(answer, imports);
-      }
-      return answer.arrayBuffer().then(function (bytes) { // a host that says otherwise
-        return WebAssembly.instantiate(bytes, imports);
-      });
+  // The document read, as a promise.
+  var read = new Promise(function (resolve) { parsed(resolve); });
+  // The game's instance, once the page is read and its WebAssembly (`bytes`,
+  // a promise) is at hand: compiled there and then, so that the game takes
+  // the window over in the same task, not in one that waits behind others.
+  function instantiate(bytes, imports) {
+    return Promise.all([bytes, read]).then(function (both) {
+      var module = new WebAssembly.Module(both[0]);
+      return {module: module, instance: new WebAssembly.Instance(module, imports)};
     }).catch(function (error) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
-        parsed(without);
+        without();
       }
       throw error;
     });
@@ -55,11 +54,11 @@
       later.forEach(function (rule) { sheet.insertRule(rule, sheet.cssRules.length); });
     });
   });
-  function run(response) {
+  function run(bytes) {
     var Module = {};
     // The runtime's one use of WebAssembly, instantiate(Module.wasm, imports), made this.
     var WebAssembly = {
-      instantiate: function (wasm, imports) { return instantiate(response, imports); }
+      instantiate: function (wasm, imports) { return instantiate(bytes, imports); }
     };
     /*@RUNTIME@*/
   }

@@ -70,6 +70,18 @@ def pictures(assets):
             yield f"{kind}-{digit}", f"{kind}-{digit}.webp", webp_of(f"{assets}/{folder}/{kind}-{digit}.bmp")
 
 
+def minified_css(css):
+    """The style sheet without comments and the blanks nothing needs (but any
+    before a colon, which can be a descendant's pseudo-class)."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    return re.sub(r"\s*([{};,])\s*|:\s+", lambda m: m.group(1) or ":", css).strip()
+
+
+def without_comment_lines(js):
+    return re.sub(r"^[ \t]*//.*\n", "", js, flags=re.M)
+
+
 def font_face(url):
     return ('@font-face{font-family:"Tessimo Sans";font-style:normal;font-weight:400;'
             f'src:url({url}) format("woff2")}}')
@@ -98,8 +110,6 @@ def policy(page, own, scripts_own):
     ]
     if own:
         rules += ["connect-src 'self'", "manifest-src 'self'", "worker-src 'self'"]
-    else:
-        rules += ["connect-src data:"]  # the WebAssembly inside
     rules += ["base-uri 'none'", "form-action 'none'"]
     return "; ".join(rules)
 
@@ -130,7 +140,7 @@ def starter(start_js, parts, runtime, wasm_source, later=()):
         raise SystemExit("the runtime would end its <script> element early")
     if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
         raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
-    return fill(start_js, {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
+    return fill(without_comment_lines(start_js), {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
                            '["@LATER@"]': json.dumps(list(later)),
                            "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
 
@@ -153,12 +163,19 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
             f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
     style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
     # The WebAssembly gzipped inside: base64 of compressed bytes stays that small,
-    # and the browser decodes and inflates it as it compiles.
+    # and the browser inflates it while it reads the page. (A data: address
+    # would be fetched through the network service, later.)
     packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
-    source = (f'run(fetch("data:application/gzip;base64,{packed}").then(function (packed) {{\n'
-              '    return new Response(packed.body.pipeThrough(new DecompressionStream("gzip")),\n'
-              '                        {headers: {"Content-Type": "application/wasm"}});\n'
-              "  }));")
+    source = (f'var base64 = "{packed}", packed;\n'
+              "  if (Uint8Array.fromBase64) {\n"
+              "    packed = Uint8Array.fromBase64(base64);\n"
+              "  } else { // a loop in the interpreter: some milliseconds more\n"
+              "    var text = atob(base64);\n"
+              "    packed = new Uint8Array(text.length);\n"
+              "    for (var i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);\n"
+              "  }\n"
+              '  run(new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")))\n'
+              "    .arrayBuffer());")
     script = f"<script>{starter(start_js, parts, runtime, source, later)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
     output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")
@@ -187,7 +204,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
     for name, _, _ in ICONS:
         files[name] = smallest_png(assets / "icon" / name)
     files["manifest.webmanifest"] = manifest(parts).encode("utf-8")
-    source = ('run(fetch("tessimo.wasm"));\n'
+    source = ('run(fetch("tessimo.wasm").then(function (response) { return response.arrayBuffer(); }));\n'
               '  if ("serviceWorker" in navigator) {\n'
               '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
               "  }")
@@ -223,7 +240,7 @@ def main(parts, shell, start, worker, assets, font, runtime, wasm, licences, out
     font = pathlib.Path(font).read_bytes()
     runtime = pathlib.Path(runtime).read_text(encoding="utf-8")
     wasm = pathlib.Path(wasm).read_bytes()
-    style = "\n".join(pathlib.Path(c).read_text(encoding="utf-8") for c in css)
+    style = minified_css("\n".join(pathlib.Path(c).read_text(encoding="utf-8") for c in css))
     single_file(shell, start_js, parts, style, font, assets, runtime, wasm, pathlib.Path(output))
     site(shell, start_js, worker_js, parts, style, font, assets, runtime, wasm,
          pathlib.Path(licences).read_bytes(), pathlib.Path(site_dir))
