@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace tessimo::web {
 
@@ -15,6 +16,12 @@ namespace {
 val& Drawn() {
     static val drawn = val::null();
     return drawn;
+}
+
+// The drawn elements taken over so far, while the game takes the window over.
+std::vector<val>& TakenOver() {
+    static std::vector<val> taken;
+    return taken;
 }
 
 // The drawn element that stands for a new one, or null.
@@ -31,7 +38,10 @@ val Taken(const char* tag, const val* parent, const std::string& id, const char*
         const std::string selector = ":scope > " + std::string(tag) + "." + classes;
         found = parent->call<val>("querySelector", selector);
     }
-    return found; // an id is the drawn window's, and a parent's children are its own
+    if (!found.isNull()) { // an id is the drawn window's, and a parent's children are its own
+        TakenOver().push_back(found);
+    }
+    return found;
 }
 
 val New(const char* tag, const std::string& id, const char* cls) {
@@ -49,13 +59,21 @@ val New(const char* tag, const std::string& id, const char* cls) {
 // already shows what the game's calls would write, for the page was drawn by
 // these same calls at build time.
 bool IsDrawn(const val& element) {
-    return !Drawn().isNull() && Drawn().call<bool>("contains", element);
+    for (const val& taken : TakenOver()) {
+        if (taken.isSameCopy(element)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 void TakeOver(val drawn) {
     Drawn() = std::move(drawn);
+    if (Drawn().isNull()) {
+        TakenOver().clear();
+    }
 }
 
 val Make(const char* tag, val parent, const std::string& id, const char* cls) {

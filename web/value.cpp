@@ -3,24 +3,29 @@
 #include <emscripten/em_macros.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 // The JavaScript side: web/value.js in the page, the recorded document of
 // web/tools/document.cpp when the page is drawn at build time. Every slot a
 // function returns belongs to the caller; slots passed as arguments belong to
-// the callee. Names (`name`) are string literals, texts (`text`, `length`)
-// anything.
+// the callee, a negative one (-slot - 1) is lent for the call. Names
+// (`name`) are string literals, texts (`text`, `length`) anything.
 extern "C" {
 int tv_global(const char* name);
 int tv_string(const char* text, std::size_t length);
 int tv_number(double number);
 int tv_flag(int flag);
-int tv_copy(int slot);
 void tv_free(int slot);
 int tv_get(int slot, const char* name);
 int tv_get_text(int slot, const char* text, std::size_t length);
 void tv_set(int slot, const char* name, int value);
+void tv_set_flag(int slot, const char* name, int flag);
+void tv_set_number(int slot, const char* name, double number);
+void tv_set_text(int slot, const char* name, const char* text, std::size_t length);
 int tv_call(int slot, const char* name, const int* args, int count);
+int tv_call_flag(int slot, const char* name, const int* args, int count);
 int tv_apply(int slot, const int* args, int count);
 int tv_function(int index);
 std::size_t tv_utf8_length(int slot);
@@ -42,7 +47,37 @@ struct Registered {
 };
 std::array<Registered, 8> registered{};
 
+// How many vals hold each slot; at none the JavaScript side frees it.
+std::vector<std::uint32_t>& Counts() {
+    static std::vector<std::uint32_t> counts;
+    return counts;
+}
+
 } // namespace
+
+void val::Hold(int slot) {
+    if (slot > kNull) {
+        auto& counts = Counts();
+        if (static_cast<std::size_t>(slot) >= counts.size()) {
+            counts.resize(static_cast<std::size_t>(slot) * 2);
+        }
+        ++counts[static_cast<std::size_t>(slot)];
+    }
+}
+
+void val::Drop(int slot) {
+    if (slot > kNull && --Counts()[static_cast<std::size_t>(slot)] == 0) {
+        tv_free(slot);
+    }
+}
+
+int val::Pass(val&& v) {
+    if (v.slot_ > kNull && Counts()[static_cast<std::size_t>(v.slot_)] == 1) {
+        Counts()[static_cast<std::size_t>(v.slot_)] = 0;
+        return std::exchange(v.slot_, kUndefined); // the callee frees it
+    }
+    return Pass(static_cast<const val&>(v));
+}
 
 val val::global(Key name) {
     return val(tv_global(name.text()), Slot{});
@@ -67,31 +102,28 @@ val val::module_property(const char* name) {
     return undefined();
 }
 
-val::val(const char* text) : slot_(tv_string(text, std::strlen(text))) {}
-val::val(const std::string& text) : slot_(tv_string(text.data(), text.size())) {}
-val::val(double number) : slot_(tv_number(number)) {}
-val::val(bool flag) : slot_(tv_flag(flag ? 1 : 0)) {}
-
-val::val(const val& other) : slot_(tv_copy(other.slot_)) {}
+val::val(const char* text) : val(tv_string(text, std::strlen(text)), Slot{}) {}
+val::val(const std::string& text) : val(tv_string(text.data(), text.size()), Slot{}) {}
+val::val(double number) : val(tv_number(number), Slot{}) {}
+val::val(bool flag) : val(tv_flag(flag ? 1 : 0), Slot{}) {}
 
 val& val::operator=(const val& other) {
-    if (this != &other) {
-        tv_free(slot_);
-        slot_ = tv_copy(other.slot_);
-    }
+    Hold(other.slot_);
+    Drop(slot_);
+    slot_ = other.slot_;
     return *this;
 }
 
 val& val::operator=(val&& other) noexcept {
     if (this != &other) {
-        tv_free(slot_);
+        Drop(slot_);
         slot_ = std::exchange(other.slot_, kUndefined);
     }
     return *this;
 }
 
 val::~val() {
-    tv_free(slot_);
+    Drop(slot_);
 }
 
 val val::operator[](Key name) const {
@@ -102,12 +134,32 @@ val val::Get(const std::string& name) const {
     return val(tv_get_text(slot_, name.data(), name.size()), Slot{});
 }
 
-void val::SetProperty(Key name, const val& value) const {
-    tv_set(slot_, name.text(), value.slot_);
+void val::SetProperty(Key name, int value) const {
+    tv_set(slot_, name.text(), value);
 }
 
 int val::CallMethod(Key name, const int* args, std::size_t count) const {
     return tv_call(slot_, name.text(), args, static_cast<int>(count));
+}
+
+void val::SetFlag(Key name, bool flag) const {
+    tv_set_flag(slot_, name.text(), flag ? 1 : 0);
+}
+
+void val::SetNumber(Key name, double number) const {
+    tv_set_number(slot_, name.text(), number);
+}
+
+void val::SetText(Key name, const char* text, std::size_t length) const {
+    tv_set_text(slot_, name.text(), text, length);
+}
+
+std::size_t val::Length(const char* text) {
+    return std::strlen(text);
+}
+
+bool val::CallForFlag(Key name, const int* args, std::size_t count) const {
+    return tv_call_flag(slot_, name.text(), args, static_cast<int>(count)) != 0;
 }
 
 int val::CallFunction(const int* args, std::size_t count) const {

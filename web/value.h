@@ -1,9 +1,10 @@
 // A JavaScript value held by the C++ front end: the page's one binding layer,
-// the part of emscripten::val the page uses and no more. Each val owns a slot
-// in a table of values on the JavaScript side (web/value.js); properties,
-// method calls and conversions cross over by slot number, and no code is made
-// from strings. A C++ function registered by name stands for a JavaScript
-// function (module_property): that is how the page's listeners reach the game.
+// the part of emscripten::val the page uses and no more. Each val holds a slot
+// in a table of values on the JavaScript side (web/value.js), counted on this
+// side, so that copies cost nothing; properties, method calls and conversions
+// cross over by slot number, and no code is made from strings. A C++ function
+// registered by name stands for a JavaScript function (module_property): that
+// is how the page's listeners reach the game.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +45,7 @@ class val {
     explicit val(int number) : val(static_cast<double>(number)) {}
     explicit val(bool flag);
 
-    val(const val& other);
+    val(const val& other) : slot_(other.slot_) { Hold(slot_); }
     val(val&& other) noexcept : slot_(std::exchange(other.slot_, kUndefined)) {}
     val& operator=(const val& other);
     val& operator=(val&& other) noexcept;
@@ -58,13 +59,28 @@ class val {
     }
 
     template <class T> void set(Key name, T&& value) const {
-        SetProperty(name, From(std::forward<T>(value)));
+        using Plain = std::decay_t<T>;
+        if constexpr (std::is_same_v<Plain, bool>) {
+            SetFlag(name, value);
+        } else if constexpr (std::is_arithmetic_v<Plain>) {
+            SetNumber(name, static_cast<double>(value));
+        } else if constexpr (std::is_same_v<Plain, std::string>) {
+            SetText(name, value.data(), value.size());
+        } else if constexpr (std::is_convertible_v<T, const char*> && !std::is_same_v<Plain, val>) {
+            SetText(name, value, Length(value));
+        } else {
+            SetProperty(name, Pass(From(std::forward<T>(value))));
+        }
     }
 
     // Calls the method `name`; each argument goes over as a val.
     template <class R = void, class... Args> R call(Key name, Args&&... args) const {
         const int slots[] = {Pass(From(std::forward<Args>(args)))..., 0};
-        return Result<R>(val(CallMethod(name, slots, sizeof...(Args)), Slot{}));
+        if constexpr (std::is_same_v<R, bool>) {
+            return CallForFlag(name, slots, sizeof...(Args));
+        } else {
+            return Result<R>(val(CallMethod(name, slots, sizeof...(Args)), Slot{}));
+        }
     }
     template <class... Args> val operator()(Args&&... args) const {
         const int slots[] = {Pass(From(std::forward<Args>(args)))..., 0};
@@ -89,6 +105,8 @@ class val {
     bool isTrue() const { return IsFlag(true); }
     bool isFalse() const { return IsFlag(false); }
     bool strictlyEquals(const val& other) const;
+    // The same JavaScript value as a copy of this val, known without asking it.
+    bool isSameCopy(const val& other) const { return slot_ == other.slot_; }
 
     // The slot, for the JavaScript side to take over, and a val owning one it hands over.
     static val Adopt(int slot) { return val(slot, Slot{}); }
@@ -96,11 +114,12 @@ class val {
   private:
     static constexpr int kUndefined = 0, kNull = 1; // in every table, never freed
     struct Slot {};
-    val(int slot, Slot) : slot_(slot) {}
+    val(int slot, Slot) : slot_(slot) { Hold(slot); }
+    static void Hold(int slot);
+    static void Drop(int slot);
 
     static const val& From(const val& v) { return v; }
     static val From(val&& v) { return std::move(v); }
-    static val From(val& v) { return v; }
     static val From(const char* text) { return val(text); }
     static val From(const std::string& text) { return val(text); }
     static val From(bool flag) { return val(flag); }
@@ -109,12 +128,10 @@ class val {
     static val From(T number) {
         return val(static_cast<double>(number));
     }
-    // A slot the callee takes over and frees: a temporary's own, or a copy of a kept val's.
-    static int Pass(val&& v) { return std::exchange(v.slot_, kUndefined); }
-    static int Pass(const val& v) {
-        val copy(v);
-        return Pass(std::move(copy));
-    }
+    // A slot for the callee: one it takes over and frees where this val held
+    // the last count of it (a temporary's), else one it borrows, as -slot - 1.
+    static int Pass(val&& v);
+    static int Pass(const val& v) { return v.slot_ > kNull ? -v.slot_ - 1 : v.slot_; }
 
     template <class R> static R Result(val&& result) {
         if constexpr (std::is_same_v<R, val>) {
@@ -125,8 +142,13 @@ class val {
     }
 
     val Get(const std::string& name) const;
-    void SetProperty(Key name, const val& value) const;
+    void SetProperty(Key name, int value) const;
+    void SetFlag(Key name, bool flag) const;
+    void SetNumber(Key name, double number) const;
+    void SetText(Key name, const char* text, std::size_t length) const;
+    static std::size_t Length(const char* text);
     int CallMethod(Key name, const int* args, std::size_t count) const;
+    bool CallForFlag(Key name, const int* args, std::size_t count) const;
     int CallFunction(const int* args, std::size_t count) const;
     std::string AsString() const;
     bool AsBool() const;

@@ -1,7 +1,8 @@
 // The JavaScript side of web/value.h: the values the C++ front end holds, in a
 // table by slot. Slot 0 is undefined and slot 1 null, in every table and never
-// freed; a freed slot is used again. Names are string literals of the
-// program, read once and then known by their address.
+// freed; a freed slot is used again. An argument's slot is the callee's to
+// free, or lent as -slot - 1. Names are string literals of the program, read
+// once and then known by their address.
 mergeInto(LibraryManager.library, {
   $tv: {
     values: [undefined, null],
@@ -18,14 +19,17 @@ mergeInto(LibraryManager.library, {
       tv.values[slot] = value;
       return slot;
     },
-    // The arguments a call passes, read from memory and their slots freed.
-    take: function(args, count) {
+    // A value passed: its own slot freed, a lent one left.
+    take: function(slot) {
+      if (slot < 0) return tv.values[-slot - 1];
+      var value = tv.values[slot];
+      _tv_free(slot);
+      return value;
+    },
+    // The arguments a call passes, read from memory.
+    takeAll: function(args, count) {
       var out = [];
-      for (var i = 0; i < count; i++) {
-        var slot = HEAP32[(args >> 2) + i];
-        out.push(tv.values[slot]);
-        _tv_free(slot);
-      }
+      for (var i = 0; i < count; i++) out.push(tv.take(HEAP32[(args >> 2) + i]));
       return out;
     },
   },
@@ -37,8 +41,6 @@ mergeInto(LibraryManager.library, {
   tv_number: function(number) { return tv.put(number); },
   tv_flag__deps: ['$tv'],
   tv_flag: function(flag) { return tv.put(flag !== 0); },
-  tv_copy__deps: ['$tv'],
-  tv_copy: function(slot) { return slot > 1 ? tv.put(tv.values[slot]) : slot; },
   tv_free__deps: ['$tv'],
   tv_free: function(slot) {
     if (slot > 1) {
@@ -52,16 +54,29 @@ mergeInto(LibraryManager.library, {
   tv_get_text: function(slot, text, length) {
     return tv.put(tv.values[slot][UTF8ToString(text, length)]);
   },
-  tv_set__deps: ['$tv'],
-  tv_set: function(slot, name, value) { tv.values[slot][tv.name(name)] = tv.values[value]; },
+  tv_set__deps: ['$tv', 'tv_free'],
+  tv_set: function(slot, name, value) { tv.values[slot][tv.name(name)] = tv.take(value); },
+  tv_set_flag__deps: ['$tv'],
+  tv_set_flag: function(slot, name, flag) { tv.values[slot][tv.name(name)] = flag !== 0; },
+  tv_set_number__deps: ['$tv'],
+  tv_set_number: function(slot, name, number) { tv.values[slot][tv.name(name)] = number; },
+  tv_set_text__deps: ['$tv'],
+  tv_set_text: function(slot, name, text, length) {
+    tv.values[slot][tv.name(name)] = UTF8ToString(text, length);
+  },
   tv_call__deps: ['$tv', 'tv_free'],
   tv_call: function(slot, name, args, count) {
     var self = tv.values[slot];
-    return tv.put(self[tv.name(name)].apply(self, tv.take(args, count)));
+    return tv.put(self[tv.name(name)].apply(self, tv.takeAll(args, count)));
+  },
+  tv_call_flag__deps: ['$tv', 'tv_free'],
+  tv_call_flag: function(slot, name, args, count) {
+    var self = tv.values[slot];
+    return self[tv.name(name)].apply(self, tv.takeAll(args, count)) ? 1 : 0;
   },
   tv_apply__deps: ['$tv', 'tv_free'],
   tv_apply: function(slot, args, count) {
-    return tv.put(tv.values[slot].apply(undefined, tv.take(args, count)));
+    return tv.put(tv.values[slot].apply(undefined, tv.takeAll(args, count)));
   },
   // A JavaScript function that calls the C++ function registered as `index`.
   tv_function__deps: ['$tv'],

@@ -290,6 +290,11 @@ void WriteStyles(std::string& out, int node, const std::string& scope) {
     }
 }
 
+// An argument's slot, and whether it is the callee's to free (else lent, -slot - 1).
+std::pair<int, bool> Argument(int passed) {
+    return passed < 0 ? std::pair{-passed - 1, false} : std::pair{passed, true};
+}
+
 } // namespace
 
 std::string Title() {
@@ -323,6 +328,9 @@ std::string StyleRules(const std::string& scope) {
 using namespace tessimo::web::recorded;
 
 extern "C" {
+
+int tv_as_flag(int slot);
+void tv_free(int slot);
 
 int tv_global(const char* name) {
     if (std::strcmp(name, "document") != 0) {
@@ -383,7 +391,17 @@ int tv_get_text(int slot, const char* text, std::size_t length) {
     return tv_get(slot, name.c_str());
 }
 
-void tv_set(int slot, const char* name, int value) {
+void tv_set(int slot, const char* name, int passed) {
+    const auto [value, owned] = Argument(passed);
+    struct Release { // the value's slot, freed once it is set where it was passed
+        int slot;
+        bool owned;
+        ~Release() {
+            if (owned) {
+                tv_free(slot);
+            }
+        }
+    } release{value, owned};
     const int node = NodeOf(slot);
     switch (At(slot).kind) {
     case Kind::Document:
@@ -424,8 +442,25 @@ void tv_set(int slot, const char* name, int value) {
     }
 }
 
+void tv_set_flag(int slot, const char* name, int flag) {
+    tv_set(slot, name, tv_flag(flag));
+}
+void tv_set_number(int slot, const char* name, double number) {
+    tv_set(slot, name, tv_number(number));
+}
+void tv_set_text(int slot, const char* name, const char* text, std::size_t length) {
+    tv_set(slot, name, tv_string(text, length));
+}
+
 int tv_call(int slot, const char* name, const int* args, int count) {
-    std::vector<int> arg(args, args + count);
+    std::vector<int> arg, own;
+    for (int i = 0; i < count; ++i) {
+        const auto [s, owned] = Argument(args[i]);
+        arg.push_back(s);
+        if (owned) {
+            own.push_back(s);
+        }
+    }
     const int node = NodeOf(slot);
     const Kind kind = At(slot).kind;
     const std::string method = name;
@@ -463,10 +498,17 @@ int tv_call(int slot, const char* name, const int* args, int count) {
     } else {
         Unknown("the method " + method);
     }
-    for (int a : arg) {
+    for (int a : own) {
         tv_free(a);
     }
     return result;
+}
+
+int tv_call_flag(int slot, const char* name, const int* args, int count) {
+    const int result = tv_call(slot, name, args, count);
+    const int flag = tv_as_flag(result);
+    tv_free(result);
+    return flag;
 }
 
 int tv_apply(int /*slot*/, const int* /*args*/, int /*count*/) {

@@ -96,14 +96,13 @@ def inline_hashes(page, tag):
     return [sha256(m.group(1)) for m in re.finditer(rf"<{tag}>(.*?)</{tag}>", page, re.S)]
 
 
-def policy(page, own, scripts_own):
+def policy(page, own):
     """The page's Content-Security-Policy: its own files (or none), the hashes
     of its inline code, and WebAssembly."""
     files = "'self'" if own else None
     rules = [
         "default-src 'none'",
-        " ".join(filter(None, ["script-src", files if scripts_own else None,
-                               *inline_hashes(page, "script"), "'wasm-unsafe-eval'"])),
+        " ".join(["script-src", *inline_hashes(page, "script"), "'wasm-unsafe-eval'"]),
         " ".join(["style-src", *inline_hashes(page, "style")]),
         "img-src " + (files or "data:"),
         "font-src " + (files or "data:"),
@@ -132,7 +131,7 @@ def page(shell, parts, style, script, head, own):
              "@THEME@": THEME, "@HEAD@": head, "@STYLE@": style, "@MARKUP@": parts["markup"],
              "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script}
     draft = fill(shell.replace("@POLICY@", "@POLICY_LATER@"), marks)
-    return draft.replace("@POLICY_LATER@", policy(draft, own, scripts_own=own))
+    return draft.replace("@POLICY_LATER@", policy(draft, own))
 
 
 def starter(start_js, parts, runtime, wasm_source, later=()):
@@ -208,7 +207,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
               '  if ("serviceWorker" in navigator) {\n'
               '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
               "  }")
-    files["tessimo.js"] = starter(start_js, parts, runtime, source).encode("utf-8")
+    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
     style = "\n".join([font_face("TessimoSans.woff2"), css, parts["style"], *rules])
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
@@ -217,8 +216,7 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
         '<link rel="preload" href="TessimoSans.woff2" as="font" type="font/woff2" crossorigin>',
         '<link rel="preload" href="tessimo.wasm" as="fetch" type="application/wasm" crossorigin>',
     ])
-    files["index.html"] = page(shell, parts, style, '<script async src="tessimo.js"></script>', head,
-                               own=True).encode("utf-8")
+    files["index.html"] = page(shell, parts, style, script, head, own=True).encode("utf-8")
     # The worker changes with any file it keeps: that is how a new version is found.
     names = ["./"] + sorted(files)
     version = hashlib.sha256(b"".join(hashlib.sha256(files[n]).digest() for n in names[1:])).hexdigest()[:16]
