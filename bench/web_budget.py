@@ -14,7 +14,8 @@ each figure beside a floor run in the same browser, loads interleaved:
     button's menu);
   - one click handled (procedure and page update, run synchronously by the
     click), alone and with the style and layout it causes: the median of
-    batches, each a new game's nine guesses; beside the floor's button click.
+    batches, each a new game's nine guesses; beside a floor of its own, a
+    page with one line of text and a button that changes it, in the same font.
 
     bench/web_budget.py build/web [--runs 20]
 """
@@ -84,10 +85,12 @@ def splash_and_spiel(browser, page):
     return picture.getvalue(), (int(window["width"]), int(window["height"])), at, spiel
 
 
+def data(kind, payload):
+    return f"data:{kind};base64,{base64.b64encode(payload).decode('ascii')}"
+
+
 def floor_page(folder, font, picture, size, spiel):
     """The splash view as one picture, its "Spiel" a button in the same font."""
-    def data(kind, payload):
-        return f"data:{kind};base64,{base64.b64encode(payload).decode('ascii')}"
     page = pathlib.Path(folder) / "floor.html"
     page.write_text(
         '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Tessimo Version 1.0</title>'
@@ -95,15 +98,27 @@ def floor_page(folder, font, picture, size, spiel):
         f'src:url({data("font/woff2", font)}) format("woff2")}}'
         "html,body{margin:0;background:#808080}body{display:flex;justify-content:center;"
         "align-items:center;min-height:100vh}#Window{position:relative}"
-        f"#Spiel,#Floor{{position:absolute;left:{spiel['x']}px;top:{spiel['y']}px;"
+        f"#Spiel{{position:absolute;left:{spiel['x']}px;top:{spiel['y']}px;"
         'font:13px "Tessimo Sans";background:#efefef;border:0;padding:0 3px}'
         "#SpielMenu{position:absolute;left:6px;top:20px;background:#fff}</style></head><body>"
         f'<div id="Window"><img alt="" width="{size[0]}" height="{size[1]}" src="{data("image/webp", picture)}">'
         '<button id="Spiel" onclick="document.getElementById(\'SpielMenu\').hidden = false">Spiel</button>'
-        '<div id="SpielMenu" hidden>Neu Starten</div></div>'
-        '<p id="Line" hidden>Meldung :</p><button id="Floor" hidden onclick="const l = '
-        "document.getElementById('Line'); l.textContent = l.textContent === 'kleiner!!!' ? "
-        "'größer!!!' : 'kleiner!!!'\">OK</button></body></html>", encoding="utf-8")
+        '<div id="SpielMenu" hidden>Neu Starten</div></div></body></html>', encoding="utf-8")
+    return page
+
+
+def click_floor(folder, font):
+    """For a click's cost: the same font, one line of text and one button that changes it."""
+    page = pathlib.Path(folder) / "click-floor.html"
+    page.write_text(
+        '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Floor</title>'
+        '<style>@font-face{font-family:"Tessimo Sans";'
+        f'src:url({data("font/woff2", font)}) format("woff2")}}'
+        'body{font:13px "Tessimo Sans"}</style></head>'
+        '<body><p>Tessimo Version 1.0</p><p id="Line">Meldung :</p>'
+        '<button id="Floor" onclick="const l = document.getElementById(\'Line\');'
+        ' l.textContent = l.textContent === \'kleiner!!!\' ? \'größer!!!\' : \'kleiner!!!\'">'
+        'OK</button></body></html>', encoding="utf-8")
     return page
 
 
@@ -170,7 +185,7 @@ def main():
         floor = floor_page(tmp, font, picture, size, at)
         shutil.copy(page, tmp)
         shutil.copytree(site, pathlib.Path(tmp) / "site")
-        kb = lambda data: len(gzip.compress(data, 9)) / 1000  # noqa: E731
+        kb = lambda raw: len(gzip.compress(raw, 9)) / 1000  # noqa: E731
         site_files = [f.read_bytes() for f in site.iterdir() if f.name != "licences.html"]
         print(f"size gzipped: page {kb(page.read_bytes()):.1f} KB ({len(page.read_bytes()) / 1000:.1f} KB "
               f"on disk), floor {kb(floor.read_bytes()):.1f} KB (picture {len(picture) / 1000:.1f} KB, "
@@ -207,7 +222,7 @@ def main():
                               (True, "a click with the style and layout it causes")):
             GamePage(b, page.as_uri(), frozen=False).load()
             game_click = median(b.js(CLICKS, args.batches, layout, False)) * 1000
-            b.open(floor.as_uri())
+            b.open(click_floor(tmp, font).as_uri())
             b.wait_for("return document.fonts.status === 'loaded'", "the floor's font")
             floor_click = median(b.js(CLICKS, args.batches, layout, True)) * 1000
             print(f"{label}: page {game_click:.1f} us, floor {floor_click:.1f} us, "
