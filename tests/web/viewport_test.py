@@ -26,6 +26,7 @@ VIEWPORTS = [
     ("phone-landscape-320x240", 320, 240, 1, True),
     ("tablet-768x1024", 768, 1024, 2, True),
     ("tablet-landscape-1024x768", 1024, 768, 2, True),
+    ("own-size-345x229", 345, 229, 1, False),  # 8 px round the game at scale 1
     ("laptop-1280x800", 1280, 800, 1, False),
     ("laptop-1366x768", 1366, 768, 1, False),
     ("monitor-2560x1440", 2560, 1440, 1, False),
@@ -103,6 +104,8 @@ class Viewports(unittest.TestCase):
                 self.assertLessEqual(g["scrollHeight"], g["clientHeight"], "nothing to scroll")
                 self.assertEqual(self.browser.js(SCROLL), [0, 0, 0, 0], "nothing scrolls")
                 check_places(self, self.page, self.want, name)
+                if name.startswith("own-size"):
+                    self.assertEqual(self.page.scale(), 1)
                 shot = pixels.keep(self.browser.screenshot(), f"{self.browser.engine}-{name}")
                 self.assertEqual(shot.size, (round(width * dpr), round(height * dpr)))
                 self.check_drawn(shot, g, dpr, name)
