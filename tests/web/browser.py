@@ -118,7 +118,10 @@ class Browser:
         self._manager = window_manager(self._session.env)
         self._manager.__enter__()
         home = pathlib.Path(self._profile)
+        # Skia on the CPU: its GPU painting on Mesa's software GL under Xvfb
+        # crashes now and then (in swrast_dri.so), taking the page with it.
         env = dict(self._session.env, GDK_SCALE=str(self.scale), GDK_DPI_SCALE="1",
+                   WEBKIT_SKIA_ENABLE_CPU_RENDERING="1",
                    HOME=str(home), XDG_CACHE_HOME=str(home / "cache"),
                    XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"))
         self._service = WebKitService(WEBKITDRIVER, env=env)
