@@ -27,7 +27,7 @@ from xsession import XSession
 PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
-NO_DISPLAY = re.compile(r"^tessimo: kein Bildschirm erreichbar \(.+\)$")
+NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
 
 
 class Fault(Exception):

@@ -10,7 +10,7 @@ namespace tessimo {
 // Makes the program's QApplication. Before that: the menu bar stays inside the
 // window (no global menu service takes it), and the session bus is used only
 // where one answers (none is launched, none that stays silent is waited for).
-// Where no display answers, prints one German line saying what is missing and
+// Where no display answers, prints one line saying what is missing and
 // ends the program with status 1 instead of returning.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
