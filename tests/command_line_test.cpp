@@ -99,17 +99,20 @@ struct Refusal {
 TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatus2) {
     for (const Refusal& r : std::vector<Refusal>{
              {{"--foo"}, "tessimo: unknown option '--foo'; try 'tessimo --help'\n"},
-             {{"-foo", "-platform", "xcb"}, "tessimo: unknown option '-foo'; try 'tessimo --help'\n"},
+             {{"-foo", "-platform", "xcb"},
+              "tessimo: unknown option '-foo'; try 'tessimo --help'\n"},
              {{"-platform=xcb"}, "tessimo: unknown option '-platform=xcb'; try 'tessimo --help'\n"},
              {{"--help=all"}, "tessimo: unknown option '--help=all'; try 'tessimo --help'\n"},
              {{"-bg", "red"}, "tessimo: unknown option '-bg'; try 'tessimo --help'\n"},
-             {{"---platform", "xcb"}, "tessimo: unknown option '---platform'; try 'tessimo --help'\n"},
+             {{"---platform", "xcb"},
+              "tessimo: unknown option '---platform'; try 'tessimo --help'\n"},
              {{"--foo", "--help"}, "tessimo: unknown option '--foo'; try 'tessimo --help'\n"},
              {{"407"}, "tessimo: unexpected argument '407'; try 'tessimo --help'\n"},
              {{"-"}, "tessimo: unexpected argument '-'; try 'tessimo --help'\n"},
              {{"-style", "fusion", "spiel"},
               "tessimo: unexpected argument 'spiel'; try 'tessimo --help'\n"},
-             {{"--", "--version"}, "tessimo: unexpected argument '--version'; try 'tessimo --help'\n"},
+             {{"--", "--version"},
+              "tessimo: unexpected argument '--version'; try 'tessimo --help'\n"},
              {{"-reverse", "-platform"},
               "tessimo: option '-platform' needs a value; try 'tessimo --help'\n"},
          }) {
