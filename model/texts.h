@@ -87,7 +87,6 @@ inline std::string DigitDescription(int digit) {
 
 inline constexpr const char* kPictureShowsDigit = "zeigt eine Ziffer als Bild";
 inline constexpr const char* kPictureBlank = "noch keine Ziffer";
-inline constexpr const char* kTileDoes = "trägt seine Ziffer in das nächste leere Feld ein";
 inline constexpr const char* kMessageName = "Meldung"; // the message line, Label8
 inline constexpr const char* kCounterName = "Versuch"; // the attempt counter, Label2
 inline constexpr const char* kLegendDescription = "Ziffern der Bilder von links nach rechts";
