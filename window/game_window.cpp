@@ -13,6 +13,7 @@
 #include "window/digit_keys.h"
 #include "window/fonts.h"
 #include "window/qt_platform.h"
+#include "window/readable_colours.h"
 #include "window/sync.h"
 #include "window/window_frame.h"
 
@@ -22,6 +23,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
+    KeepTextsReadable();  // the menu and the help box too: they are windows of their own
     setFont(LargeFont()); // the menu bar's too: the start-up loads no third font
     setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
@@ -75,6 +77,7 @@ void GameWindow::BuildControls() {
     QLabel* counter = controls_.LabelWidget(2);
     QPalette grey = counter->palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(layout::kCounterBackground));
+    grey.setColor(QPalette::WindowText, QColor::fromRgb(layout::kCounterText));
     counter->setPalette(grey);
     counter->setAutoFillBackground(true);
 
