@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftedAsOnAzerty", Qt::Key_4, "4", Qt::ShiftModifier, false, true},
                       KeyCase{"Keypad", Qt::Key_4, "4", Qt::KeypadModifier, false, true},
                       KeyCase{"AzertyUnshifted", Qt::Key_Apostrophe, "'", {}, false, false},
+                      // a key code that names the key's place, not what it types
+                      KeyCase{"CodeSaysFourTextDoesNot", Qt::Key_4, "'", {}, false, false},
                       KeyCase{"KeypadWithoutNumLock", Qt::Key_Left, "", Qt::KeypadModifier, false,
                               false},
                       KeyCase{"Letter", Qt::Key_A, "a", {}, false, false},
