@@ -23,11 +23,12 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
-    KeepTextsReadable();  // the menu and the help box too: they are windows of their own
     setFont(LargeFont()); // the menu bar's too: the start-up loads no third font
     setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus();
+    KeepTextsReadable(*this);
+    KeepTextsReadable(*controls_.spiel->menu()); // a window of its own
     BuildControls();
     MakeAccessible(controls_);
     Wire();

@@ -1,6 +1,5 @@
 #include "window/readable_colours.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -64,11 +63,11 @@ QPalette ReadablePalette(const QPalette& theme) {
     return readable;
 }
 
-void KeepTextsReadable() {
-    const QPalette theme = QApplication::palette();
+void KeepTextsReadable(QWidget& window) {
+    const QPalette theme = window.palette();
     const QPalette readable = ReadablePalette(theme);
     if (readable != theme) {
-        QApplication::setPalette(readable);
+        window.setPalette(readable);
     }
 }
 

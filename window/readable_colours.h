@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPalette>
+#include <QWidget>
 
 namespace tessimo {
 
@@ -16,7 +17,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // the active and the inactive window; disabled texts are left as they are.
 QPalette ReadablePalette(const QPalette& theme);
 
-// Applies ReadablePalette to the application once its theme is known.
-void KeepTextsReadable();
+// Gives a window, and so every widget in it, ReadablePalette of its own; a
+// window whose theme's colours all read keeps them untouched. (Set on the
+// application instead, the palette would be copied anew into every help box
+// and the style would cache its drawings once per box.)
+void KeepTextsReadable(QWidget& window);
 
 } // namespace tessimo
