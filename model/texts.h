@@ -123,5 +123,9 @@ inline constexpr const char* kStrayArgument =
 // The one line where no display answers; the second form names what was tried.
 inline constexpr const char* kNoDisplay = "tessimo: cannot open a display (%s)\n";
 inline constexpr const char* kNoDisplayNamed = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+// The one line where the screen has too few colours for the toolkit to draw:
+// its bits per pixel, the least the game needs, and the display.
+inline constexpr const char* kTooFewColours =
+    "tessimo: cannot draw on a screen of %d bits per pixel (%s); it needs %d or more\n";
 
 } // namespace tessimo::texts

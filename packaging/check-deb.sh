@@ -164,15 +164,15 @@ stop_servers() {
 trap stop_servers EXIT
 mkdir -m 700 "$work/runtime"
 
-# Runs the unpacked game until its first paint; the command given starts it
+# Runs the unpacked game until its first paint, then ends it (first_paint.py:
+# the window closed on X11, SIGTERM on Wayland); the command given starts it
 # on one display server.
 run_game() { # what, then that command
-  local what=$1 status=0
+  local what=$1
   shift
-  "$@" env TESSIMO_EXIT_AFTER_FIRST_PAINT=1 timeout 30 "$game" </dev/null || status=$?
-  [ "$status" -ne 124 ] || fail "tessimo on $what still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
-  [ "$status" -eq 0 ] || fail "tessimo on $what exited with status $status"
-  echo "tessimo on $what: started and exited with status 0"
+  "$@" /usr/bin/python3 "$here/../tests/first_paint.py" "$game" </dev/null ||
+    fail "tessimo on $what did not paint and end as asked"
+  echo "tessimo on $what: painted and ended as asked"
 }
 
 # await_server NAME LOG CONDITION...: waits up to 30 s (a busy machine) for the

@@ -24,8 +24,9 @@ class KeyboardAlone : public X11Window {
         if (what >= 0) {
             return SlotMismatch(shot, slot, what).empty();
         }
-        const QRect inner =
-            ToQRect(layout::kSlots[slot - 1]).adjusted(2, 2, -2, -2).translated(client_);
+        const QRect inner = literal::QPixels(literal::kSlots.at(slot - 1))
+                                .adjusted(2, 2, -2, -2)
+                                .translated(client_);
         const QImage seen = shot.copy(inner);
         bool uniform = true;
         for (int y = 0; y < seen.height() && uniform; ++y) {

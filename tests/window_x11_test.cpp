@@ -5,12 +5,20 @@
 
 namespace {
 
+using tessimo::testing::kPatienceMs;
 using tessimo::testing::kScreenH;
 using tessimo::testing::kScreenW;
 using tessimo::testing::X11Window;
 
 TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
     Start(TESSIMO_GAME);
+    const auto centred = [&] {
+        window_ = WindowGeometry();
+        return window_.width() == 329 && window_.height() > 193 + 10 &&
+               std::abs(window_.center().x() - (kScreenW - 1) / 2) <= 1 &&
+               std::abs(window_.center().y() - (kScreenH - 1) / 2) <= 1;
+    };
+    static_cast<void>(QTest::qWaitFor(centred, kPatienceMs)); // the checks below tell what is off
     EXPECT_EQ(window_.width(), 329);
     const int bar = window_.height() - 193;
     EXPECT_GT(bar, 10) << "no room for the menu bar";

@@ -19,11 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
-#include "model/digits.h"
-#include "model/form.h"
-#include "model/layout.h"
+#include "literal_qt.h"
 #include "pixel_diff.h"
-#include "window/widgets.h"
 
 namespace tessimo::testing {
 
@@ -110,6 +107,17 @@ class X11Window : public ::testing::Test {
             << "\"&Spiel\" did not close";
     }
 
+    // Where the game's window lies on the screen, from xwininfo.
+    QRect WindowGeometry() {
+        const QString info = Run("xwininfo", {"-id", id_});
+        const auto field = [&](const char* name) {
+            const auto m = QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                     field("Height"));
+    }
+
     // Starts the game and waits for its window; geometry from xwininfo.
     void Start(const QString& program, const QStringList& args = {}) {
         game_.setProcessEnvironment(env_);
@@ -121,13 +129,7 @@ class X11Window : public ::testing::Test {
                 .split('\n')
                 .first();
         ASSERT_FALSE(id_.isEmpty());
-        const QString info = Run("xwininfo", {"-id", id_});
-        const auto field = [&](const char* name) {
-            const auto m = QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info);
-            return m.hasMatch() ? m.captured(1).toInt() : -1;
-        };
-        window_ = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                        field("Width"), field("Height"));
+        window_ = WindowGeometry();
         client_ =
             QPoint(window_.x(), window_.bottom() + 1 - 193); // the client area ends the window
         Run("xdotool", {"windowfocus", "--sync", id_});
@@ -171,25 +173,30 @@ class X11Window : public ::testing::Test {
                 .arg(p.y())
                 .arg(times));
     }
+    // Where the player clicks: the places written out in literal_form.h.
     void ClickTile(int digit, int times = 1) {
-        ClickAt(tessimo::ToQRect(tessimo::layout::TilePlace(tessimo::DigitTile(digit))).center(),
-                times);
+        for (const auto& row : literal::kDigits) {
+            if (row.digit == digit) {
+                ClickAt(literal::QPixels(literal::kTiles.at(row.tile - 1)).center(), times);
+            }
+        }
     }
-    void ClickOk() { ClickAt(tessimo::ToQRect(tessimo::layout::kCommand1).center()); }
+    void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {
-        const QRect box = tessimo::ToQRect(tessimo::layout::kSlots[slot - 1]);
+        const QRect box = literal::QPixels(literal::kSlots.at(slot - 1));
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));
         return tessimo::testing::PixelMismatch(seen, expected);
     }
     std::string TilesMismatch(const QImage& shot) const {
-        for (int k = 1; k <= tessimo::kImageCount; ++k) {
+        for (const auto& row : literal::kDigits) {
+            const int k = row.tile;
             const QImage expected =
-                tessimo::assets::Tile(tessimo::TileDigit(k)).convertToFormat(QImage::Format_RGB32);
-            const QRect tile = tessimo::ToQRect(tessimo::layout::TilePlace(k));
+                tessimo::assets::Tile(row.digit).convertToFormat(QImage::Format_RGB32);
+            const QRect tile = literal::QPixels(literal::kTiles.at(k - 1));
             const QImage seen = shot.copy(QRect(At(tile.topLeft()), tile.size()));
             if (const std::string m = tessimo::testing::PixelMismatch(seen, expected); !m.empty()) {
                 return "tile " + std::to_string(k) + ": " + m;
