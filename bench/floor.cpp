@@ -11,8 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "window/first_paint_exit.h"
-
 namespace {
 
 constexpr int kBoxes = 33; // one shown, as the game shows one picture at start
@@ -88,7 +86,6 @@ int main(int argc, char** argv) {
     surface->setFixedSize(329, 193);
     window.setFixedSize(window.sizeHint());
 
-    tessimo::ExitAfterFirstPaintIfAsked(window);
     window.show();
     return app.exec();
 }

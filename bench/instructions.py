@@ -2,12 +2,13 @@
 """Instructions to the first paint, game against floor: a figure that does not
 depend on how busy the machine is.
 
-Runs the game and the floor program under valgrind's callgrind, one after the
-other under one Xvfb with a session bus, each until its window's first paint
-(TESSIMO_EXIT_AFTER_FIRST_PAINT=1). Callgrind dumps its count on entry to
-tessimo_first_paint_done(), which both programs call once the first paint has
-been drawn and flushed; the program's exit is not counted. Every thread and
-every library counts, from the first instruction of the dynamic loader on.
+Runs the shipped game and the floor program as they are under valgrind's
+callgrind, one after the other under one Xvfb with a session bus, each until
+its window's first paint: callgrind dumps its count on entry to Qt's
+QBackingStore::flush(), which a widget window calls first once its first
+paint has been drawn, to put it on the screen; then the program is killed.
+Every thread and every library counts, from the first instruction of the
+dynamic loader on.
 Prints both counts and the ratio game/floor. Reports only; fails only if a
 program does not reach its first paint.
 
@@ -17,6 +18,7 @@ import argparse
 import glob
 import os
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -27,9 +29,23 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 from startup import programs  # noqa: E402
+from waiting import wait_for  # noqa: E402
 from xsession import XSession  # noqa: E402
 
-MARK = "tessimo_first_paint_done"
+MARK = "QBackingStore::flush*"
+PATIENCE_S = 300  # a start-up under callgrind on a slow, busy machine
+
+
+def totals(dump):
+    """The count a finished dump file gives; None while it is not all written."""
+    try:
+        with open(dump) as f:
+            for line in f:
+                if line.startswith("totals:"):
+                    return int(line.split()[1])
+    except FileNotFoundError:
+        pass
+    return None
 
 
 def count(exe, env, out_dir):
@@ -37,19 +53,22 @@ def count(exe, env, out_dir):
     prefix = os.path.join(out_dir, os.path.basename(exe))
     for old in glob.glob(prefix + ".out*"):
         os.remove(old)
-    proc = subprocess.run(
-        ["valgrind", "--tool=callgrind", f"--dump-before={MARK}",
-         f"--callgrind-out-file={prefix}.out", exe],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=300)
-    dump = prefix + ".out.1"  # the dump at MARK; .out is what follows it
-    if proc.returncode != 0 or not os.path.exists(dump):
-        sys.exit(f"{exe} under callgrind ended with {proc.returncode} before its first paint:\n"
-                 f"{proc.stderr[-2000:]}")
-    with open(dump) as f:
-        for line in f:
-            if line.startswith("summary:") or line.startswith("totals:"):
-                return int(line.split()[1])
-    sys.exit(f"no count in {dump}")
+    dump = prefix + ".out.1"  # the dump at MARK
+    with tempfile.TemporaryFile("w+") as log:
+        proc = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", f"--dump-before={MARK}",
+             f"--callgrind-out-file={prefix}.out", exe],
+            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
+        wait_for(lambda: totals(dump) is not None or proc.poll() is not None, PATIENCE_S)
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGKILL)  # nothing after the mark is wanted
+        proc.wait()
+        count = totals(dump)
+        log.seek(0)
+        if count is None:
+            sys.exit(f"{exe} under callgrind ended with {proc.returncode} before its first "
+                     f"paint:\n{log.read()[-2000:]}")
+    return count
 
 
 def main():
@@ -65,7 +84,7 @@ def main():
 
     counts = {name: [] for name in exes}
     with XSession() as session, tempfile.TemporaryDirectory(prefix="tessimo-cg-") as out_dir:
-        env = dict(session.env, TESSIMO_EXIT_AFTER_FIRST_PAINT="1", QT_QPA_PLATFORM="xcb")
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
         for _ in range(args.rounds):
             for name, exe in exes.items():
                 counts[name].append(count(exe, env, out_dir))

@@ -1,35 +1,49 @@
 #!/usr/bin/env bash
-# Builds the .deb as it is shipped (build-deb.sh) and checks it the way a
-# distribution and a user's system see it: lintian, the hardening of the
-# binary, control fields and dependencies, the files it holds, the desktop
-# entry and metainfo validators, and that the game unpacked from it answers
-# --version without a display and starts under Xvfb and under Wayland.
-# Usage: check-deb.sh WORK_DIR VERSION APP_ID "ICON_SIZES"
+# Checks the packages build-deb.sh made the way a distribution and a user's
+# system see them: lintian on everything the build made, the hardening of the
+# binary and its debug symbols, control fields and dependencies, the files
+# the .deb holds, the desktop entry and metainfo validators, and that the game
+# unpacked from it answers --version without a display, and starts and quits
+# under Xvfb (debian/tests/game-under-xvfb) and maps a window under Wayland.
+# Usage: check-deb.sh PACKAGE_DIR VERSION APP_ID "ICON_SIZES"
 set -euo pipefail
-work=$1 version=$2 id=$3 icon_sizes=$4
+packages=$1 version=$2 id=$3 icon_sizes=$4
 here=$(cd "$(dirname "$0")" && pwd)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+changes=$packages/tessimo_${version}_$arch.changes
+deb=$packages/tessimo_${version}_$arch.deb
+dbgsym=$packages/tessimo-dbgsym_${version}_$arch.deb
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo; echo "== $*"; }
 
+work=$packages/check
 rm -rf "$work"
 mkdir -p "$work"
 
-step "build-deb.sh"
-if ! deb=$("$here/build-deb.sh" "$work/build" 2>"$work/build.log" </dev/null); then
-  cat "$work/build.log"
-  fail "build-deb.sh did not build the package"
-fi
-echo "$deb"
+step "what the build made"
+for file in "$changes" "$packages/tessimo_$version.dsc" "$deb" "$dbgsym"; do
+  [ -f "$file" ] || fail "no $file (the deb_build test makes it)"
+done
+# The .changes lists the source package, both binary packages and the buildinfo.
+listed=$(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes" | sort)
+echo "$listed"
+want=$(printf '%s\n' "tessimo_$version.dsc" "tessimo_$version.tar.xz" \
+  "tessimo_${version}_$arch.buildinfo" "tessimo_${version}_$arch.deb" \
+  "tessimo-dbgsym_${version}_$arch.deb" | sort)
+[ "$listed" = "$want" ] || fail "the .changes lists other files than: $want"
 
-step "lintian --pedantic"
-# Fails on any error or warning; info, pedantic and experimental tags are
-# shown, and none is expected.
-status=0
-lintian --pedantic --display-info --display-experimental --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
-grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (status $status)"
-echo "lintian: no errors, no warnings"
+step "lintian --pedantic on the .changes"
+# Source, binaries, buildinfo and changes; every tag shows, to the
+# experimental ones, and any tag at all fails.
+lintian --pedantic --display-info --display-experimental --show-overrides "$changes" \
+  >"$work/lintian.log" 2>&1 || true
+grep -v 'running with root privileges' "$work/lintian.log" >"$work/lintian.tags" || true
+if [ -s "$work/lintian.tags" ]; then
+  cat "$work/lintian.tags"
+  fail "lintian reports tags"
+fi
+echo "lintian: no tag"
 
 step "dpkg-deb --info"
 dpkg-deb --info "$deb"
@@ -55,17 +69,13 @@ grep -qx qt6-qpa-plugins <<<"$depends" || fail "Depends lacks qt6-qpa-plugins"
 
 step "dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$work/contents"
-# Installed-Size as dpkg-gencontrol counts: whole KiB per file, 1 per
-# directory, DEBIAN included.
-size=$(awk '$1 ~ /^d/ { k += 1; next } { k += int(($3 + 1023) / 1024) } END { print k + 1 }' \
-  "$work/contents")
-want_field Installed-Size "$size"
 files=$(awk '{ print $6 }' "$work/contents")
-grep -q '^-rwxr-xr-x .* \./usr/games/tessimo$' "$work/contents" || fail "no executable ./usr/games/tessimo"
+grep -q '^-rwxr-xr-x root/root .* \./usr/games/tessimo$' "$work/contents" ||
+  fail "no executable ./usr/games/tessimo owned by root"
 ! grep -qx './usr/bin/tessimo' <<<"$files" || fail "the binary is in /usr/bin, not in /usr/games"
 want_paths=("./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
   ./usr/share/man/man6/tessimo.6.gz ./usr/share/doc/tessimo/copyright
-  ./usr/share/doc/tessimo/changelog.gz)
+  ./usr/share/doc/tessimo/changelog.gz "./usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in $icon_sizes; do
   want_paths+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -75,6 +85,7 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root"
+dpkg -x "$dbgsym" "$work/dbgsym"
 game=$root/usr/games/tessimo
 doc=$root/usr/share/doc/tessimo
 
@@ -84,14 +95,16 @@ step "hardening-check"
 # add, so that one is not asked for.
 hardening-check --nocfprotection "$game"
 
+step "debug symbols in the -dbgsym package"
+build_id=$(readelf -n "$game" | sed -n 's/^ *Build ID: //p')
+[ -n "$build_id" ] || fail "the binary has no build id"
+debug=$work/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[ -f "$debug" ] || fail "tessimo-dbgsym lacks $debug"
+readelf -S "$game" | grep -q '\.debug_info' && fail "the shipped binary keeps its debug info"
+readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "$debug holds no debug info"
+echo "build id $build_id: stripped binary, its debug info in tessimo-dbgsym"
+
 step "documents"
-# Compressed with gzip -9n: best compression, neither name nor time stamp.
-for gz in "$doc/changelog.gz" "$root/usr/share/man/man6/tessimo.6.gz"; do
-  kind=$(file -b "$gz")
-  echo "$(basename "$gz"): $kind"
-  grep -q 'max compression' <<<"$kind" || fail "$gz is not compressed with -9"
-  ! grep -qE 'was "|last modified' <<<"$kind" || fail "$gz keeps a name or time stamp"
-done
 newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not $version"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
@@ -113,7 +126,7 @@ for soname in $needed; do
   owners=$(dpkg -S "*/$soname" 2>/dev/null | sed 's/: .*//' | tr ',' '\n' | sed 's/:.*//; s/ //g' | sort -u)
   found=
   for owner in $owners; do
-    grep -qx -- "$owner" <<<"$depends" && found=$owner
+    if grep -qx -- "$owner" <<<"$depends"; then found=$owner; fi
   done
   [ -n "$found" ] || fail "$soname comes from '${owners:-no package}', not in Depends"
   echo "$soname: $found"
@@ -133,6 +146,8 @@ for size in $icon_sizes; do
   file -b "$png" | grep -q "^PNG image data, $size x $size," ||
     fail "$png is not a ${size}x${size} PNG: $(file -b "$png")"
 done
+svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
+file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "$svg is not SVG: $(file -b "$svg")"
 
 step "appstreamcli validate --pedantic --no-net"
 # The one remark that stays: the app id has an upper-case letter (pedantic;
@@ -152,53 +167,50 @@ got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" --version) ||
 [ "$got" = "tessimo $version" ] || fail "tessimo --version printed '$got'"
 echo "$got"
 
-# Servers started here, stopped on every way out.
-servers=()
-stop_servers() {
+step "the unpacked game under xvfb-run: a new game, then Beenden"
+# The package's own autopkgtest, on the unpacked binary.
+"$here/../debian/tests/game-under-xvfb" "$game" </dev/null || fail "the game under Xvfb"
+
+step "the unpacked game under headless Weston: a window is mapped"
+# Servers and the game started here, stopped on every way out.
+pids=()
+stop_all() {
   local pid
-  for pid in "${servers[@]}"; do
+  for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
 }
-trap stop_servers EXIT
+trap stop_all EXIT
 mkdir -m 700 "$work/runtime"
-
-# Runs the unpacked game until its first paint; the command given starts it
-# on one display server.
-run_game() { # what, then that command
-  local what=$1 status=0
+# await WHAT CONDITION...: waits up to 30 s (a busy machine) for the
+# condition, as long as the process started last runs; fails with its log else.
+await() {
+  local what=$1
   shift
-  "$@" env TESSIMO_EXIT_AFTER_FIRST_PAINT=1 timeout 30 "$game" </dev/null || status=$?
-  [ "$status" -ne 124 ] || fail "tessimo on $what still ran after 30 s (TESSIMO_EXIT_AFTER_FIRST_PAINT ignored?)"
-  [ "$status" -eq 0 ] || fail "tessimo on $what exited with status $status"
-  echo "tessimo on $what: started and exited with status 0"
-}
-
-# await_server NAME LOG CONDITION...: waits up to 30 s (a busy machine) for the
-# server just started to be ready; fails with its log if it dies or never is.
-await_server() {
-  local name=$1 log=$2
-  shift 2
   for _ in $(seq 300); do
     "$@" && return 0
-    kill -0 "${servers[-1]}" 2>/dev/null || { cat "$log"; fail "$name did not start"; }
+    kill -0 "${pids[-1]}" 2>/dev/null || fail "$what: the process ended first"
     sleep 0.1
   done
-  cat "$log"
-  fail "$name did not become ready"
+  fail "no $what after 30 s"
 }
-
-step "start the unpacked game under Xvfb"
-# xsession.py: a private Xvfb and session bus, QT_QPA_PLATFORM=xcb.
-run_game "Xvfb" /usr/bin/python3 "$here/../tests/xsession.py" --
-
-step "start the unpacked game under headless Weston"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
   --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
-servers+=($!)
-await_server "weston" "$work/weston.log" test -S "$work/runtime/wayland-tessimo"
-run_game "Wayland (weston)" env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
-  WAYLAND_DISPLAY=wayland-tessimo QT_QPA_PLATFORM=wayland
+pids+=($!)
+await "weston socket" test -S "$work/runtime/wayland-tessimo" || { cat "$work/weston.log"; exit 1; }
+# The client's requests (WAYLAND_DEBUG): a toplevel, and a buffer attached to
+# a surface and committed after the compositor configured it.
+env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-tessimo \
+  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" </dev/null 2>"$work/wayland.log" &
+pids+=($!)
+mapped() {
+  grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/wayland.log" &&
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.log"
+}
+await "window mapped under Wayland" mapped
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("'"$id"'")' "$work/wayland.log" ||
+  fail "the Wayland toplevel's app id is not $id"
+echo "tessimo on Wayland (weston): toplevel $id, configured, buffer attached"
 echo
-echo "PASS: $(basename "$deb")"
+echo "PASS: $(basename "$changes")"

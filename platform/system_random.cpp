@@ -1,21 +1,27 @@
 #include "platform/system_random.h"
 
 #include <bit>
-#include <chrono>
 #include <ctime>
 
 namespace tessimo {
 
 float SystemRandom::Timer() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const double fraction = duration<double>(now - system_clock::from_time_t(seconds)).count();
-    const double sinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-                                 (fraction >= 0.0 && fraction < 1.0 ? fraction : 0.0);
-    return static_cast<float>(sinceMidnight);
+    localtime_r(&seconds, &local); // the zone's offset at this instant, summer time included
+    return TimeOfDay(now, std::chrono::seconds(local.tm_gmtoff));
+}
+
+float SystemRandom::TimeOfDay(std::chrono::system_clock::time_point now,
+                              std::chrono::seconds utcOffset) {
+    using Day = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+    auto sinceMidnight = (now.time_since_epoch() + utcOffset) % Day(1);
+    if (sinceMidnight < sinceMidnight.zero()) { // an instant before 1970
+        sinceMidnight += Day(1);
+    }
+    // Exact in double; the one rounding is to the float Timer gives.
+    return static_cast<float>(std::chrono::duration<double>(sinceMidnight).count());
 }
 
 void SystemRandom::Randomize(float seed) {

@@ -287,7 +287,7 @@ class AssetGenerator : public ::testing::Test {
 };
 
 TEST_F(AssetGenerator, WritesEveryFileThatIsCommitted) {
-    QStringList expected{"contact-sheet.png", "icon/tessimo.ico"};
+    QStringList expected{"contact-sheet.png", "icon/tessimo.ico", "icon/tessimo.svg"};
     for (int size : {16, 32, 48, 64, 128, 256}) {
         expected << QString("icon/tessimo-%1.png").arg(size);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "literal_form.h"
 #include "model/texts.h"
 #include "rules/procedures.h"
 
@@ -23,8 +24,8 @@ TEST(Hilfe, ShowsTheRulesInOneBoxOnly) {
     FakePlatform platform;
     Hilfe_Click(platform);
     EXPECT_EQ(platform.calls, std::vector<std::string>{"MsgBox"});
-    EXPECT_EQ(platform.boxTitle, "Hilfe");
-    EXPECT_EQ(platform.boxText, texts::kHelpText);
+    EXPECT_EQ(platform.boxTitle, literal::kHelpTitle);
+    EXPECT_EQ(platform.boxText, literal::kHelpText);
 }
 
 TEST(Hilfe, TheTextIsOneParagraphOf621Characters) {

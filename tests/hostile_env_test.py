@@ -17,9 +17,11 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint as painting
 import waiting
 import xsession
 from xsession import XSession
@@ -27,7 +29,16 @@ from xsession import XSession
 PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
-NO_DISPLAY = re.compile(r"^tessimo: kein Bildschirm erreichbar \(.+\)$")
+NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
+TOO_FEW_COLOURS = re.compile(
+    r"^tessimo: cannot draw on a screen of 8 bits per pixel \(DISPLAY=:\d+, QT_QPA_PLATFORM=xcb\); "
+    r"it needs 16 or more$")
+# Promises with a time in them, bounded generously for a busy machine but so
+# that a hang or a five-fold slowdown fails: a silent session bus is given up
+# after 1 s; without a bus the game starts as fast as with one.
+BUS_PATIENCE_S = 1.0
+SILENT_BUS_SLACK_S = 2.0  # 5 s of patience would exceed 1 s + this
+NO_BUS_SLACK_S = 0.6      # waiting 1 s for a bus that is not there would exceed this
 
 
 class Fault(Exception):
@@ -45,9 +56,7 @@ def wait_for(done, what):
 
 
 def xcb(session, **changes):
-    env = dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
-    env.pop("TESSIMO_EXIT_AFTER_FIRST_PAINT", None)
-    return env
+    return dict(session.env, QT_QPA_PLATFORM="xcb", **changes)
 
 
 def visible(env, name):
@@ -81,10 +90,12 @@ class Game:
 
     def __init__(self, program, env):
         self.env = env
+        began = time.monotonic()
         self.process = subprocess.Popen([program], env=env)
         try:
             wait_for(lambda: visible(env, CAPTION) or self.process.poll() is not None,
                      "the game's window")
+            self.up_after_s = time.monotonic() - began  # from the start to the mapped window
             expect(self.process.poll() is None, f"the game ended ({self.process.returncode})")
             self.id = visible(env, CAPTION)[0]
             # The keyboard focus, which without a window manager nobody gives.
@@ -109,16 +120,6 @@ class Game:
         return False
 
 
-def first_paint(program, env):
-    """Runs the game until its first paint; a game without a window times out."""
-    env = dict(env, TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
-    try:
-        return subprocess.run([program], env=env, capture_output=True, text=True,
-                              timeout=PATIENCE_S)
-    except subprocess.TimeoutExpired:
-        raise Fault(f"no window within {PATIENCE_S} s")
-
-
 def help_box_opens(game):
     """Alt+H shows the help box; Return closes it again. Whether it opened."""
     game.key("alt+h")
@@ -134,13 +135,30 @@ def help_box_opens(game):
 
 # --- the cases --------------------------------------------------------------
 
+def start_up_s(program, env):
+    """Seconds from the start of the game to its mapped window, the best of two
+    starts, so that one slow start on a busy machine does not count."""
+    times = []
+    for _ in range(2):
+        with Game(program, env) as game:
+            times.append(game.up_after_s)
+    return min(times)
+
+
 def silent_bus(program):
-    """A session bus that accepts and never answers: the window comes all the same."""
+    """A session bus that accepts and never answers: the window comes all the
+    same, after the game has given the bus its second and no longer."""
     with XSession() as session, tempfile.TemporaryDirectory(prefix="tessimo-bus-") as d:
         address, listener = xsession.silent_bus(d)
+        answering = start_up_s(program, xcb(session))
         with listener:
-            run = first_paint(program, xcb(session, DBUS_SESSION_BUS_ADDRESS=address))
-        expect(run.returncode == 0, f"ended with {run.returncode}: {run.stderr}")
+            silent = start_up_s(program, xcb(session, DBUS_SESSION_BUS_ADDRESS=address))
+    print(f"window after {answering:.2f} s with an answering bus, {silent:.2f} s with a silent one")
+    expect(silent >= BUS_PATIENCE_S,
+           f"the window came {silent:.2f} s after the start: the bus had less than its second")
+    expect(silent - answering <= BUS_PATIENCE_S + SILENT_BUS_SLACK_S,
+           f"a silent bus held the window back {silent - answering:.2f} s, "
+           f"where the game gives it {BUS_PATIENCE_S} s")
 
 
 def global_menu(program):
@@ -150,9 +168,12 @@ def global_menu(program):
         owner = xsession.own_bus_name(env, "com.canonical.AppMenu.Registrar")
         try:
             with Game(program, env) as game:
-                x, y, w, h = geometry(env, game.id)
-                expect((w, h) != (CLIENT_W, CLIENT_H) and h > CLIENT_H + 10,
-                       f"the window is {w} x {h}: no menu bar above the client area")
+                def with_menu_bar():
+                    x, y, w, h = geometry(env, game.id)
+                    return w == CLIENT_W and h > CLIENT_H + 10
+                if not waiting.wait_for(with_menu_bar, PATIENCE_S, interval=0.05):
+                    x, y, w, h = geometry(env, game.id)
+                    raise Fault(f"the window is {w} x {h}: no menu bar above the client area")
                 expect(help_box_opens(game), "Alt+H opened no help box")
         finally:
             owner.stdin.close()
@@ -173,17 +194,21 @@ def programs_of_run(marker):
 
 
 def no_bus(program):
-    """No session bus: none is launched, and nothing of the game outlives it."""
+    """No session bus: none is launched, the game starts as fast as with one,
+    and nothing of the game outlives it."""
     with XSession() as session:
+        answering = start_up_s(program, xcb(session))
         marker = f"TESSIMO_RUN={uuid.uuid4()}"
         env = xcb(session, **dict([marker.split("=")]))
         env.pop("DBUS_SESSION_BUS_ADDRESS")
-        run = first_paint(program, env)
+        none = start_up_s(program, env)
         left = [pid for pid in programs_of_run(marker) if pid != os.getpid()]
         for pid in left:  # what the game left running, stopped by its pid
             os.kill(pid, signal.SIGTERM)
-        expect(run.returncode == 0, f"ended with {run.returncode}: {run.stderr}")
+        print(f"window after {answering:.2f} s with a bus, {none:.2f} s without one")
         expect(not left, f"left running: {left}")
+        expect(none - answering <= NO_BUS_SLACK_S,
+               f"without a bus the window came {none - answering:.2f} s later than with one")
 
 
 def free_display():
@@ -201,7 +226,7 @@ def no_display(program, changes):
     """The environment has no display to offer: one line, status 1, no abort."""
     with tempfile.TemporaryDirectory(prefix="tessimo-xdg-") as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TESSIMO_EXIT_AFTER_FIRST_PAINT"):
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         env.update(changes(runtime))
         run = subprocess.run([program], env=env, capture_output=True, text=True,
@@ -218,14 +243,21 @@ def tiny_screen(program, window_manager):
         env = xcb(session)
         with xsession.window_manager(env) if window_manager else contextlib.nullcontext():
             with Game(program, env) as game:
-                x, y, w, h = framed(env, game.id)
-                expect(x >= 0 and y >= 0, f"the window's corner is at {x}, {y}")
+                def corner_on_screen():
+                    x, y, w, h = framed(env, game.id)
+                    return x >= 0 and y >= 0
+                if not waiting.wait_for(corner_on_screen, PATIENCE_S, interval=0.05):
+                    x, y, w, h = framed(env, game.id)
+                    raise Fault(f"the window's corner is at {x}, {y}")
                 game.key("alt+h")
                 wait_for(lambda: visible(env, "^Hilfe$"), "the help box")
                 box = visible(env, "^Hilfe$")[0]
-                bx, by, bw, bh = framed(env, box)
-                expect(bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200,
-                       f"the help box lies at {bx}, {by}, {bw} x {bh}")
+                def box_on_screen():  # the box shrinks to the screen once it is shown
+                    bx, by, bw, bh = framed(env, box)
+                    return bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200
+                if not waiting.wait_for(box_on_screen, PATIENCE_S, interval=0.05):
+                    bx, by, bw, bh = framed(env, box)
+                    raise Fault(f"the help box lies at {bx}, {by}, {bw} x {bh}")
 
 
 def frame_centred(program):
@@ -242,6 +274,20 @@ def frame_centred(program):
                          "the frame to be centred")
             except Fault:
                 raise Fault("margins left, right, top, bottom: %d %d %d %d" % margins())
+
+
+def screen_depth(program, depth):
+    """A screen of few colours: at 16 bits per pixel the window paints; at 8, where
+    the toolkit cannot draw, one line and status 1 instead of a black window."""
+    with XSession(f"640x480x{depth}") as session:
+        run = painting.run([program], xcb(session), timeout=PATIENCE_S)
+    if depth >= 16:
+        expect(run.ok, f"at {depth} bits per pixel: {run.fault}: {run.stderr}")
+        return
+    lines = run.stderr.splitlines()
+    expect(not run.painted and run.returncode == 1,
+           f"status {run.returncode}, {'painted' if run.painted else 'not painted'}")
+    expect(len(lines) == 1 and TOO_FEW_COLOURS.match(lines[0]), f"said: {run.stderr!r}")
 
 
 def keys_after_help(program):
@@ -266,6 +312,8 @@ CASES = {
     "tiny_screen_wm": lambda p: tiny_screen(p, window_manager=True),
     "frame_centred": frame_centred,
     "keys_after_help": keys_after_help,
+    "screen_8_bit": lambda p: screen_depth(p, 8),
+    "screen_16_bit": lambda p: screen_depth(p, 16),
 }
 
 

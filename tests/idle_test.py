@@ -55,7 +55,6 @@ def main():
     name = sys.argv[2] if len(sys.argv) > 2 else "Tessimo"
     with XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
-        env.pop("TESSIMO_EXIT_AFTER_FIRST_PAINT", None)
         game = subprocess.Popen([program], env=env)
         try:
             subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],

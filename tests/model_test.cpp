@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "literal_form.h"
+
 #include "model/convert.h"
 #include "model/digits.h"
 #include "model/form.h"
+#include "model/layout.h"
 
 using namespace tessimo;
 
@@ -22,10 +25,6 @@ TEST(StartUp, IsTheSplashView) {
     }
     EXPECT_FALSE(form.Command1.Enabled);
     EXPECT_FALSE(form.Command2.Enabled);
-    EXPECT_EQ(form.Command1.Caption, "&OK");
-    EXPECT_EQ(form.Command2.Caption, "&Neu");
-    EXPECT_EQ(form.Caption, "Tessimo Version 1.0");
-    EXPECT_EQ(form.Label3.Caption, "Tessimo Version 1.0");
     EXPECT_EQ(form.Label2.Caption, "1");
     EXPECT_EQ(form.Label8.Caption, "");
     for (const Label* shown : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label5,
@@ -48,15 +47,32 @@ TEST(StartUp, IsTheSplashView) {
 
 TEST(StartUp, CaptionsOfTheHiddenAndNoticeLabels) {
     const Form form;
-    EXPECT_EQ(form.Label12.Caption, "Label12");
-    EXPECT_EQ(form.Label13.Caption, "Label13");
-    EXPECT_EQ(form.Label15.Caption, "Du hast");
-    EXPECT_EQ(form.Label16.Caption, "0");
-    EXPECT_EQ(form.Label17.Caption, "Versuch(e) gebraucht.");
-    EXPECT_EQ(form.Label18.Caption, "Die Zahl war :");
-    EXPECT_EQ(form.Label19.Caption, "");
-    EXPECT_EQ(form.Label1.Caption, "Versuch :");
-    EXPECT_EQ(form.Label7.Caption, "Meldung :");
+    EXPECT_EQ(form.Label12.Caption, literal::kLabel12);
+    EXPECT_EQ(form.Label13.Caption, literal::kLabel13);
+    for (int n : {15, 16, 17, 18, 19, 1, 7}) {
+        EXPECT_EQ((form.*layout::LabelOf(n).member).Caption, literal::LabelOf(n).caption)
+            << "Label" << n;
+    }
+}
+
+// Every caption of the fresh Form, the credits and the legend whole, word for word.
+TEST(StartUp, EveryCaptionWordForWord) {
+    const Form form;
+    EXPECT_EQ(form.Caption, literal::kTitle);
+    for (const literal::LabelFigure& want : literal::kLabels) {
+        const Label& label = form.*layout::LabelOf(want.number).member;
+        EXPECT_EQ(label.Caption, want.caption) << "Label" << want.number;
+        EXPECT_EQ(label.Visible, want.shownAtStart) << "Label" << want.number;
+    }
+    EXPECT_EQ(form.Label12.Caption, literal::kLabel12);
+    EXPECT_EQ(form.Label13.Caption, literal::kLabel13);
+    EXPECT_EQ(form.Command1.Caption, literal::kOk);
+    EXPECT_EQ(form.Command2.Caption, literal::kNeu);
+    EXPECT_EQ(form.Spiel.Caption, literal::kMenuSpiel);
+    EXPECT_EQ(form.Neu.Caption, literal::kMenuNeu);
+    EXPECT_EQ(form.Line1.Caption, literal::kMenuSeparator);
+    EXPECT_EQ(form.Ende.Caption, literal::kMenuEnde);
+    EXPECT_EQ(form.Hilfe.Caption, literal::kMenuHilfe);
 }
 
 TEST(Legend, NumeralsOneToZeroEachAfterItsRunOfSpaces) {
@@ -121,15 +137,7 @@ TEST(TextOfNumber, ShortestTextWholeNumbersPlain) {
 }
 
 TEST(DigitTable, PicturesAndTileOfEveryDigit) {
-    // digit: its pictures in slots 1, 2, 3 and its tile
-    struct Row {
-        int digit, slot1, slot2, slot3, tile;
-    };
-    const Row rows[] = {{1, 1, 2, 3, 1},    {2, 4, 5, 6, 2},    {3, 7, 8, 9, 3},
-                        {4, 10, 11, 12, 4}, {5, 13, 14, 15, 5}, {6, 16, 17, 18, 6},
-                        {7, 19, 20, 21, 7}, {8, 22, 23, 24, 8}, {9, 25, 26, 27, 9},
-                        {0, 28, 29, 30, 10}};
-    for (const Row& r : rows) {
+    for (const literal::DigitRow& r : literal::kDigits) {
         SCOPED_TRACE(r.digit);
         EXPECT_EQ(DigitPicture(r.digit, 1), r.slot1);
         EXPECT_EQ(DigitPicture(r.digit, 2), r.slot2);
@@ -137,9 +145,9 @@ TEST(DigitTable, PicturesAndTileOfEveryDigit) {
         EXPECT_EQ(DigitTile(r.digit), r.tile);
         EXPECT_EQ(TileDigit(r.tile), r.digit);
     }
-    EXPECT_EQ(BlankBox(1), 31);
-    EXPECT_EQ(BlankBox(2), 32);
-    EXPECT_EQ(BlankBox(3), 33);
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(BlankBox(slot), literal::kBlankBoxes.at(static_cast<std::size_t>(slot - 1)));
+    }
 }
 
 TEST(DigitTable, PictureDigitInvertsDigitPicture) {

@@ -207,5 +207,6 @@ TEST(SystemRandom, EveryDigitEquallyLikely) {
 TEST(SystemRandom, TimerIsWithinADay) {
     const float t = SystemRandom::Timer();
     EXPECT_GE(t, 0.0f);
-    EXPECT_LT(t, 86400.0f);
+    // In the day's last 4 ms the float nearest the reading is 86400 itself.
+    EXPECT_LE(t, 86400.0f);
 }

@@ -4,17 +4,18 @@ nobody but the X server (and the session bus, should accessibility ask).
 
     no_files_test.py PROGRAM
 
-Runs PROGRAM under strace until its first paint, from an empty working
+Runs PROGRAM under strace until its first paint (then its window is closed,
+first_paint.py), from an empty working
 directory with an empty HOME, and checks every open and every connect
 against the tables below: what the toolkit and the system libraries read.
 """
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint
 from xsession import XSession
 
 # Read-only paths of the toolkit and the system: libraries and plugins, fonts,
@@ -112,15 +113,14 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tessimo-home-") as home, \
          tempfile.TemporaryDirectory(prefix="tessimo-cwd-") as cwd, \
          tempfile.TemporaryDirectory(prefix="tessimo-log-") as logdir, XSession() as session:
-        env = dict(session.env, HOME=home, QT_QPA_PLATFORM="xcb",
-                   TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
+        env = dict(session.env, HOME=home, QT_QPA_PLATFORM="xcb")
         # LeakSanitizer cannot run under ptrace; the other tests look for leaks.
         env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         for var in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XAUTHORITY"):
             env.pop(var, None)
         log_path = os.path.join(logdir, "log")
-        run = subprocess.run(["strace", "-f", "-qq", "-e", "trace=openat,open,socket,connect",
-                              "-o", log_path, program], env=env, cwd=cwd, timeout=60)
+        run = first_paint.run(["strace", "-f", "-qq", "-e", "trace=openat,open,socket,connect",
+                               "-o", log_path, program], env=env, cwd=cwd, timeout=60)
         with open(log_path) as f:
             log = f.read()
         bus_path = re.search(r"path=([^,]*)", session.env["DBUS_SESSION_BUS_ADDRESS"]).group(1)
@@ -132,9 +132,9 @@ def main():
         print(fault)
     if left:
         print(f"files left in the working directory or HOME: {left}")
-    if run.returncode != 0:
-        print(f"{program} ended with {run.returncode}")
-    if found or left or run.returncode != 0:
+    if not run.ok:
+        print(f"{program}: {run.fault}")
+    if found or left or not run.ok:
         sys.exit(1)
 
 

@@ -4,8 +4,10 @@
 // screen; only the tests compare it with the model.
 #pragma once
 
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QWidget>
 #include <string>
 
@@ -44,6 +46,18 @@ inline Controls FindControls(const QWidget& window) {
     return c;
 }
 
+// Whether LineN is drawn: the client area's own drawing, without the controls
+// on it, has ink at the middle of the line (no other line crosses it there,
+// and no control covers it).
+inline bool LineShown(QWidget& surface, int number) {
+    const layout::LineTwips& line = layout::kLines[layout::IndexOf(layout::kLines, number)];
+    const QRegion middle(layout::Px((line.x1 + line.x2) / 2), layout::Px((line.y1 + line.y2) / 2),
+                         1, 1);
+    QImage drawn(1, 1, QImage::Format_RGB32);
+    surface.render(&drawn, QPoint(), middle, QWidget::DrawWindowBackground);
+    return drawn.pixel(0, 0) == surface.palette().color(QPalette::WindowText).rgb();
+}
+
 // The state the screen shows, in the shape of a Form.
 inline Form ReadScreen(const QWidget& window, const Controls& c) {
     auto caption = [](const QString& text) { return text.toStdString(); };
@@ -66,7 +80,7 @@ inline Form ReadScreen(const QWidget& window, const Controls& c) {
                                button->isEnabled()};
     }
     for (int n = kFirstLine; n <= kLastLine; ++n) {
-        form.Line(n).Visible = c.surface->LineVisible(n);
+        form.Line(n).Visible = LineShown(*c.surface, n);
     }
     for (const auto& [item, action] : kMenuItems) {
         const QAction& a = *(c.*action);

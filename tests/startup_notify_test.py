@@ -6,16 +6,16 @@ spinning cursor stops then).
 
     startup_notify_test.py PROGRAM
 
-Runs PROGRAM under a private Xvfb until its first paint and collects the
-_NET_STARTUP_INFO messages sent to the root window. python3-xlib is Debian's,
-for its /usr/bin/python3.
+Runs PROGRAM under a private Xvfb until its first paint (then its window is
+closed, first_paint.py) and collects the _NET_STARTUP_INFO messages sent to
+the root window meanwhile. python3-xlib is Debian's, for its /usr/bin/python3.
 """
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint  # noqa: E402
 
 STARTUP_ID = "tessimo-startup-check_TIME0"
 
@@ -30,30 +30,22 @@ def listen(session_env):
     begin = conn.intern_atom("_NET_STARTUP_INFO_BEGIN")
     more = conn.intern_atom("_NET_STARTUP_INFO")
     conn.sync()
-    env = dict(session_env, DESKTOP_STARTUP_ID=STARTUP_ID,
-               QT_QPA_PLATFORM="xcb", TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
-    game = subprocess.Popen([sys.argv[1]], env=env)
+    env = dict(session_env, DESKTOP_STARTUP_ID=STARTUP_ID, QT_QPA_PLATFORM="xcb")
+    game = first_paint.run([sys.argv[1]], env)
+    if not game.ok:
+        sys.exit(f"the game {game.fault}")
+    conn.sync()  # everything the game sent before it ended is here now
     messages, text = [], b""
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        while conn.pending_events():
-            event = conn.next_event()
-            if event.type != X.ClientMessage or event.client_type not in (begin, more):
-                continue
-            if event.client_type == begin:
-                text = b""
-            text += bytes(event.data[1])  # 20 bytes a message, the last ended by NUL
-            if b"\0" in text:
-                messages.append(text.split(b"\0")[0].decode())
-                text = b""
-        if game.poll() is not None and not conn.pending_events():
-            break
-        time.sleep(0.05)
-    else:
-        game.kill()
-        sys.exit("the game did not exit after its first paint")
-    if game.returncode != 0:
-        sys.exit(f"the game exited with status {game.returncode}")
+    while conn.pending_events():
+        event = conn.next_event()
+        if event.type != X.ClientMessage or event.client_type not in (begin, more):
+            continue
+        if event.client_type == begin:
+            text = b""
+        text += bytes(event.data[1])  # 20 bytes a message, the last ended by NUL
+        if b"\0" in text:
+            messages.append(text.split(b"\0")[0].decode())
+            text = b""
     return messages
 
 

@@ -3,9 +3,9 @@
 
     wayland_test.py PROGRAM
 
-Runs PROGRAM with QT_QPA_PLATFORM=wayland and TESSIMO_EXIT_AFTER_FIRST_PAINT=1
-on an output of scale 1 and again on one of scale 2, and reads the requests it
-sends from WAYLAND_DEBUG: one toplevel with the caption and the desktop file's
+Runs PROGRAM with QT_QPA_PLATFORM=wayland on an output of scale 1 and again on
+one of scale 2, each time until it commits its first buffer (then it is ended,
+first_paint.py), and reads the requests it sends from WAYLAND_DEBUG: one toplevel with the caption and the desktop file's
 app id, minimum size equal to maximum size (a fixed size), a buffer attached
 after the first configure (it maps), one window geometry throughout, and at
 scale 2 a buffer of twice the size in device pixels.
@@ -19,6 +19,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import first_paint  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 CLIENT_W, CLIENT_H = 329, 193
@@ -111,20 +112,19 @@ def run(program, scale):
     weston = start_weston(runtime, scale)
     try:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
-                   QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1",
-                   TESSIMO_EXIT_AFTER_FIRST_PAINT="1")
+                   QT_QPA_PLATFORM="wayland")
         for name in ("DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             env.pop(name, None)
         # Under the sanitizers: Qt's Wayland client leaves blocks of libwayland and of
         # the EGL driver (no symbols to suppress by) at exit. Memory errors still count.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
-        game = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
+        game = first_paint.run([program], env, timeout=30)
     finally:
         weston.send_signal(signal.SIGTERM)
         weston.wait()
         shutil.rmtree(runtime, ignore_errors=True)
-    faults = [] if game.returncode == 0 else [f"exit status {game.returncode}"]
+    faults = [] if game.ok else [game.fault]
     faults += check(game.stderr, scale)
     low = sizes(game.stderr, "set_min_size")
     print(f"scale {scale}: fixed size {low[-1] if low else None}, "

@@ -17,12 +17,13 @@ using WindowFonts = WindowTest;
 
 TEST_F(WindowFonts, LiberationSansWhereInstalledElseTheBuiltInFontRegisteredOnlyThen) {
     const bool system = QFontDatabase::families().contains("Liberation Sans");
-    EXPECT_EQ(FontFamily(), system ? "Liberation Sans" : "Tessimo Sans");
     EXPECT_EQ(QFontDatabase::families().contains("Tessimo Sans"), !system);
     for (const QFont& font : {LargeFont(), SmallFont()}) {
-        EXPECT_EQ(QFontInfo(font).family(), FontFamily());
+        EXPECT_EQ(QFontInfo(font).family(), system ? "Liberation Sans" : "Tessimo Sans");
         EXPECT_TRUE(QFontInfo(font).exactMatch());
     }
+    // What the window shows is set in it too.
+    EXPECT_EQ(QFontInfo(c().LabelWidget(3)->font()).family(), QFontInfo(LargeFont()).family());
 }
 
 // The legend's spacing counts a space as 3 px and a numeral as 6 px.

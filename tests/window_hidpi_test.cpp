@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "assets/pictures.h"
-#include "model/layout.h"
+#include "literal_qt.h"
 #include "pixel_diff.h"
 #include "window_fixture.h"
 
@@ -48,18 +48,19 @@ class WindowHiDpi : public WindowTest {
     void ExpectSlot(const QImage& client, int slot, int digit) {
         const QImage portrait = assets::Portrait(digit);
         // The picture stands inside the box's 2-pixel frame.
-        const QRect inner(ToQRect(layout::kSlots[static_cast<std::size_t>(slot - 1)]).topLeft() +
-                              QPoint(2, 2),
-                          portrait.size());
+        const QRect inner(
+            literal::QPixels(literal::kSlots.at(static_cast<std::size_t>(slot - 1))).topLeft() +
+                QPoint(2, 2),
+            portrait.size());
         EXPECT_EQ(PixelMismatch(Cut(client, inner), Replicated(portrait)), "")
             << "slot " << slot << ", digit " << digit;
     }
     void ExpectTiles(const QImage& client) {
-        for (int k = 1; k <= kImageCount; ++k) {
-            EXPECT_EQ(PixelMismatch(Cut(client, ToQRect(layout::TilePlace(k))),
-                                    Replicated(assets::Tile(TileDigit(k)))),
-                      "")
-                << "tile " << k;
+        for (const literal::DigitRow& row : literal::kDigits) {
+            const QRect tile =
+                literal::QPixels(literal::kTiles.at(static_cast<std::size_t>(row.tile - 1)));
+            EXPECT_EQ(PixelMismatch(Cut(client, tile), Replicated(assets::Tile(row.digit))), "")
+                << "tile " << row.tile;
         }
     }
 };
@@ -86,7 +87,7 @@ TEST_F(WindowHiDpi, PortraitsAndTilesAreDoubledPixelForPixel) {
 // Text is rasterised at the device resolution: the title is not made of
 // 2x2 blocks, as it would be if the window were drawn at 1x and enlarged.
 TEST_F(WindowHiDpi, TextIsDrawnAtTheDeviceResolution) {
-    const QImage title = Cut(Client(), ToQRect(layout::LabelOf(3).rect));
+    const QImage title = Cut(Client(), literal::QPixels(literal::LabelOf(3).place));
     int splitBlocks = 0;
     for (int y = 0; y + 1 < title.height(); y += kRatio) {
         for (int x = 0; x + 1 < title.width(); x += kRatio) {

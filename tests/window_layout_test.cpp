@@ -1,11 +1,14 @@
-// Form1 on the screen: every control at its place from the layout table, the
-// fonts it asks for, captions that fit, the legend under its tiles, and what
-// lies above what, checked on a rendering of the window.
+// Form1 on the screen: every control and line at its place, the fonts and the
+// counter's grey as written out in literal_form.h, captions that fit, the
+// legend under its tiles, and what lies above what, checked on a rendering of
+// the window.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QTextLayout>
 
 #include "assets/pictures.h"
+#include "literal_qt.h"
 #include "model/layout.h"
 #include "window/fonts.h"
 #include "window_fixture.h"
@@ -49,47 +52,50 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
     const QWidget* client = c().surface;
     struct Place {
         QWidget* widget;
-        QRect pixels; // in client-area pixels
+        literal::Rect twips;
     };
-    std::vector<Place> places = {
-        {c().Picture(1), {4, 4, 105, 105}},        {c().Picture(2), {112, 4, 105, 105}},
-        {c().Picture(3), {220, 4, 105, 105}},      {c().Picture(31), {4, 4, 105, 105}},
-        {c().Picture(32), {112, 4, 105, 105}},     {c().Picture(33), {220, 4, 105, 105}},
-        {c().LabelWidget(3), {116, 12, 209, 21}},  {c().LabelWidget(4), {116, 36, 209, 29}},
-        {c().LabelWidget(15), {116, 56, 49, 21}},  {c().LabelWidget(16), {164, 56, 17, 21}},
-        {c().LabelWidget(17), {180, 56, 133, 21}}, {c().LabelWidget(18), {116, 56, 81, 21}},
-        {c().LabelWidget(19), {200, 56, 25, 21}},  {c().LabelWidget(5), {116, 72, 209, 29}},
-        {c().LabelWidget(6), {4, 148, 321, 13}},   {c().LabelWidget(7), {4, 172, 61, 17}},
-        {c().LabelWidget(8), {68, 172, 73, 17}},   {c().LabelWidget(1), {148, 172, 57, 17}},
-        {c().LabelWidget(2), {208, 172, 17, 17}},  {c().command1, {232, 168, 45, 21}},
-        {c().command2, {280, 168, 45, 21}},
-    };
+    std::vector<Place> places = {{c().command1, literal::kCommand1},
+                                 {c().command2, literal::kCommand2}};
+    for (const literal::LabelFigure& label : literal::kLabels) {
+        places.push_back({c().LabelWidget(label.number), label.place});
+    }
     for (int k = 1; k <= kImageCount; ++k) {
-        places.push_back({c().Image(k), {4 + 32 * (k - 1), 116, 30, 30}});
+        places.push_back({c().Image(k), literal::kTiles.at(static_cast<std::size_t>(k - 1))});
     }
-    for (int n = 1; n <= kPictureCount; ++n) { // Picture1, 4, ..., 28 and 31 in slot 1, and so on
-        const int slot = n > 30 ? n - 30 : (n - 1) % 3 + 1;
-        places.push_back({c().Picture(n), {4 + 108 * (slot - 1), 4, 105, 105}});
+    for (const literal::DigitRow& row : literal::kDigits) {
+        places.push_back({c().Picture(row.slot1), literal::kSlots[0]});
+        places.push_back({c().Picture(row.slot2), literal::kSlots[1]});
+        places.push_back({c().Picture(row.slot3), literal::kSlots[2]});
     }
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        places.push_back({c().Picture(literal::kBlankBoxes.at(slot)), literal::kSlots.at(slot)});
+    }
+    ASSERT_EQ(places.size(), 2u + 13u + 10u + 33u);
     for (const Place& p : places) {
-        EXPECT_EQ(InClient(p.widget, client), p.pixels) << p.widget->objectName().toStdString();
+        EXPECT_EQ(InClient(p.widget, client), literal::QPixels(p.twips))
+            << p.widget->objectName().toStdString();
     }
 }
 
 TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
+    // The system's Liberation Sans, or where it lacks it the built-in copy.
+    const QString family = QFontDatabase::families().contains("Liberation Sans")
+                               ? QStringLiteral("Liberation Sans")
+                               : QStringLiteral("Tessimo Sans");
     for (const QFont& font : {LargeFont(), SmallFont()}) {
         const QFontInfo info(font);
-        ASSERT_EQ(info.family(), FontFamily())
+        ASSERT_EQ(info.family(), family)
             << "font family resolved to " << info.family().toStdString()
             << ": is fonts-liberation2 installed?";
         EXPECT_FALSE(info.bold() || info.italic());
     }
     EXPECT_EQ(LargeFont().pointSizeF(), 9.75);
     EXPECT_EQ(SmallFont().pointSizeF(), 8.25);
-    for (const auto& place : layout::kLabels) {
-        const QFont font = c().LabelWidget(place.number)->font();
-        EXPECT_EQ(font, FontOf(place.font)) << "Label" << place.number;
-        EXPECT_EQ(QFontInfo(font).family(), FontFamily()) << "Label" << place.number;
+    for (const literal::LabelFigure& label : literal::kLabels) {
+        const QFont font = c().LabelWidget(label.number)->font();
+        EXPECT_EQ(font, label.font == literal::Font::Large ? LargeFont() : SmallFont())
+            << "Label" << label.number;
+        EXPECT_EQ(QFontInfo(font).family(), family) << "Label" << label.number;
     }
     EXPECT_EQ(c().command1->font(), LargeFont());
     EXPECT_EQ(c().command2->font(), LargeFont());
@@ -178,7 +184,12 @@ TEST_F(WindowLayout, LabelsAreLeftAlignedPlainTextWithoutBorder) {
 
 TEST_F(WindowLayout, TheCounterStandsOnLightGrey) {
     const QImage shot = c().surface->grab().toImage();
-    EXPECT_EQ(shot.pixel(ToQRect(layout::LabelOf(2).rect).bottomRight()) & 0xFFFFFF, 0xC0C0C0u);
+    const QRect counter = literal::QPixels(literal::LabelOf(2).place);
+    for (QPoint corner :
+         {counter.topLeft(), counter.topRight(), counter.bottomLeft(), counter.bottomRight()}) {
+        EXPECT_EQ(shot.pixel(corner) & 0xFFFFFF, literal::kCounterBackground)
+            << corner.x() << "," << corner.y();
+    }
 }
 
 // The client area as drawn, in client pixels.
@@ -217,8 +228,8 @@ TEST_F(WindowLayout, PicturesAreDrawnUnscaledInsideTheSunkenFrame) {
 TEST_F(WindowLayout, LinesRunAtTheirCoordinates) {
     const QImage shot = Shot(c());
     const QRgb ink = window.palette().color(QPalette::WindowText).rgb();
-    for (const auto& l : layout::kLines) {
-        const QLine line = ToQLine(l);
+    for (const literal::Line& l : literal::kLines) {
+        const QLine line = literal::QPixels(l);
         const QPoint step((line.dx() > 0) - (line.dx() < 0), (line.dy() > 0) - (line.dy() < 0));
         for (QPoint p = line.p1();; p += step) {
             ASSERT_EQ(shot.pixel(p), ink) << "Line" << l.number << " at " << p.x() << "," << p.y();

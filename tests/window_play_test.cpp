@@ -1,9 +1,11 @@
 // Whole games on the real window: clicks, access keys and menus go in, and
 // after every step the screen shows the model, which matches headless play.
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "literal_form.h"
 #include "play.h"
 #include "rules/procedures.h"
 #include "window_fixture.h"
@@ -142,7 +144,9 @@ TEST_P(AccessKeyThenClick, RunInTheOrderTheyCame) {
     Click(c().Image(DigitTile(k.digit)));
     const Form expected = Game(407, k.headless);
     EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
-    QTest::qWait(200); // a click held back by the button would arrive now
+    // A click that Qt held back would come when its button is up again.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !c().command1->isDown() && !c().command2->isDown(); }));
     EXPECT_TRUE(window.Model() == expected) << Differences(window.Model(), expected);
     ExpectScreenIsModel();
 }
@@ -255,8 +259,8 @@ void ExpectHelpBox(QWidget* window, const std::function<void()>& open) {
         }
         watch.stop();
         seen = true;
-        EXPECT_EQ(box->windowTitle().toStdString(), texts::kHelpTitle);
-        EXPECT_EQ(box->text().toStdString(), texts::kHelpText);
+        EXPECT_EQ(box->windowTitle().toStdString(), literal::kHelpTitle);
+        EXPECT_EQ(box->text().toStdString(), literal::kHelpText);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
@@ -306,17 +310,21 @@ TEST_P(Closing, EndsTheProgramInEveryState) {
             Play(script);
         }
         w->show();
+        QElapsedTimer sinceAsked;
         QTimer::singleShot(0, [&] {
             if (GetParam()) {
                 ChooseFromSpiel(c().ende);
             } else {
                 w->close(); // what the close box asks for
             }
+            sinceAsked.start();
         });
         QTimer guard; // must not be needed
         guard.callOnTimeout([] { QApplication::exit(99); });
         guard.start(30000); // generous on a busy machine
         EXPECT_EQ(QApplication::exec(), 0);
+        // At once: nothing to wait for, but a busy machine may be slow.
+        EXPECT_LT(sinceAsked.elapsed(), 2000) << "the event loop ended late";
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no question asked
         w->show();

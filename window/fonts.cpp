@@ -1,6 +1,7 @@
 #include "window/fonts.h"
 
 #include <QFontDatabase>
+#include <QString>
 #include <QStringList>
 
 #include "assets/pictures.h"
@@ -35,10 +36,6 @@ QFont Make(qreal points) {
 }
 
 } // namespace
-
-QString FontFamily() {
-    return ChosenFamily();
-}
 
 QFont LargeFont() {
     return Make(9.75);

@@ -6,16 +6,14 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 #include "model/layout.h"
 
 namespace tessimo {
 
-// The family the fonts are set in: "Liberation Sans" where the system has it,
-// else the built-in "Tessimo Sans", which is made known to Qt the first time
-// the family is asked for. Needs a QGuiApplication.
-QString FontFamily();
+// Both are set in "Liberation Sans" where the system has it, else in the
+// built-in "Tessimo Sans", which is made known to Qt the first time a font is
+// made. Need a QGuiApplication.
 
 // 9.75 pt regular: the menu bar, buttons, status bar, title and notices.
 QFont LargeFont();

@@ -4,7 +4,6 @@
 
 #include "tessimo/identity.h"
 #include "window/command_line.h"
-#include "window/first_paint_exit.h"
 #include "window/game_window.h"
 #include "window/startup.h"
 
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     // Lets Wayland compositors find the desktop entry, and with it the icon.
     QGuiApplication::setDesktopFileName(tessimo::kAppId);
     tessimo::GameWindow window;
-    tessimo::ExitAfterFirstPaintIfAsked(window);
     window.ShowCentred();
     return QApplication::exec();
 }

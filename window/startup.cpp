@@ -1,5 +1,6 @@
 #include "window/startup.h"
 
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -15,6 +16,9 @@ namespace {
 
 // A live session bus answers in well under a millisecond.
 constexpr std::chrono::milliseconds kBusPatience{1000};
+// Qt's X11 backing store draws at 16 bits per pixel and more; on a screen of
+// fewer (8-bit colour maps) its painter never starts and the window stays black.
+constexpr int kLeastDepth = 16;
 
 // Qt's messages while the application is made are held back: shown once it
 // stands, dropped where no display answers and one line says so instead.
@@ -26,13 +30,19 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 
-[[noreturn]] void NoDisplay() {
-    std::string tried;
+// The display variables that are set, as "NAME=value, ...".
+std::string DisplayNamed() {
+    std::string named;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
-            tried += (tried.empty() ? "" : ", ") + std::string(name) + "=" + value;
+            named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
         }
     }
+    return named;
+}
+
+[[noreturn]] void NoDisplay() {
+    const std::string tried = DisplayNamed();
     std::fprintf(stderr, texts::kNoDisplay, tried.empty() ? texts::kNoDisplayNamed : tried.c_str());
     std::fflush(stderr);
     std::_Exit(1); // Qt is half made: nothing of it to take down
@@ -63,6 +73,13 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
         show(m.type, context, m.text);
     }
     held.clear();
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() < kLeastDepth) {
+        const int depth = screen->depth();
+        app.reset();
+        std::fprintf(stderr, texts::kTooFewColours, depth, DisplayNamed().c_str(), kLeastDepth);
+        std::exit(1); // as where no display answers: the game cannot be shown here
+    }
     return app;
 }
 

@@ -11,10 +11,6 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
     setFixedSize(ToQRect(layout::kClient).size());
 }
 
-bool Surface::LineVisible(int number) const {
-    return visible_[layout::IndexOf(layout::kLines, number)];
-}
-
 void Surface::SetLineVisible(int number, bool visible) {
     if (visible_[layout::IndexOf(layout::kLines, number)] != visible) {
         visible_[layout::IndexOf(layout::kLines, number)] = visible;

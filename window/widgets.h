@@ -30,7 +30,6 @@ class Surface final : public QWidget {
     explicit Surface(QWidget* parent);
 
     // Visible of LineN, N from 2 to 9.
-    bool LineVisible(int number) const;
     void SetLineVisible(int number, bool visible);
 
   protected:

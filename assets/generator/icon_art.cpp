@@ -6,9 +6,6 @@
 
 namespace tessimo::generator {
 
-namespace {
-
-// Drawn in a 32 x 32 unit square; `bold` widens lines and eyes for 16 pixels.
 void DrawIcon(QPainter& p, bool bold) {
     using namespace kit;
     const QColor skin(242, 200, 160), gold(245, 196, 48), beard(125, 72, 34);
@@ -38,6 +35,8 @@ void DrawIcon(QPainter& p, bool bold) {
           gold, line, QColor(150, 100, 10));
     Oval(p, {16, 10}, bold ? 1.8 : 1.4, bold ? 1.8 : 1.4, QColor(210, 30, 40), 0);
 }
+
+namespace {
 
 QImage Render(int size, bool bold, int supersample) {
     QImage big(size * supersample, size * supersample, QImage::Format_ARGB32_Premultiplied);

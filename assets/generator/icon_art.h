@@ -5,8 +5,13 @@
 #include "assets/generator/bitmap_files.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace tessimo::generator {
+
+// The drawing itself, in a 32 x 32 unit square; `bold` widens lines and eyes
+// for 16 pixels. The renders below and the SVG icon draw it.
+void DrawIcon(QPainter& p, bool bold);
 
 // A full-colour render with transparency, `size` pixels square.
 QImage IconRender(int size);

@@ -4,6 +4,7 @@
 #include "assets/generator/bitmap_files.h"
 #include "assets/generator/contact_sheet.h"
 #include "assets/generator/icon_art.h"
+#include "assets/generator/icon_svg.h"
 #include "assets/generator/portraits.h"
 #include "assets/generator/quantise.h"
 #include "assets/generator/resample.h"
@@ -74,6 +75,7 @@ int Run(const QDir& out) {
         ok = WritePng(out.filePath(QString("icon/tessimo-%1.png").arg(size)), IconRender(size)) &&
              ok;
     }
+    ok = Write(out.filePath("icon/tessimo.svg"), IconSvg()) && ok;
     ok = WritePng(out.filePath("contact-sheet.png"), ContactSheet(portraits, tiles)) && ok;
     return ok ? 0 : 1;
 }
