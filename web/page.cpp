@@ -25,6 +25,12 @@ layout::Pixels LineRect(const layout::LineTwips& line) {
             layout::Px(std::abs(line.y2 - line.y1)) + 1};
 }
 
+std::string Colour(unsigned rgb) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%06X", rgb);
+    return hex;
+}
+
 void BuildMenus(Page& page) {
     val bar = Make("div", page.window, "MenuBar", "menubar");
     SetAttribute(bar, "role", "menubar");
@@ -67,9 +73,8 @@ void BuildLabels(Page& page) {
     SetAttribute(message, "aria-label", texts::kMessageName);
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
-    char grey[8];
-    std::snprintf(grey, sizeof grey, "#%06X", layout::kCounterBackground);
-    counter["style"].set("background", std::string(grey));
+    counter["style"].set("background", Colour(layout::kCounterBackground));
+    counter["style"].set("color", Colour(layout::kCounterText));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
     SetAttribute(counter, "aria-label", texts::kCounterName);

@@ -67,6 +67,7 @@ void Sync::Show(const Form& form) {
         const std::string name = PictureName(form, n);
         if (before == nullptr || PictureName(*before, n) != name) {
             SetAttribute(page_.Picture(n), "aria-label", name);
+            SetAttribute(page_.Picture(n), "aria-description", PictureDescription(form, n));
         }
     }
     for (int k = 1; k <= kImageCount; ++k) {

@@ -2,7 +2,7 @@
 """The page as Chromium's accessibility tree gives it to a screen reader:
 real buttons with names, tiles named after their portraits and described by
 their digits, slots named after what they show (the title picture while it
-stands alone), the message line a polite live region that changes with every
+stands alone) and described as a digit or none yet, the message line a polite live region that changes with every
 judged guess, the counter named "Versuch", and the menu bar with its items."""
 import unittest
 
@@ -34,6 +34,9 @@ class Accessibility(PageTestCase):
 
     def images(self):
         return sorted(name for name, _ in self.named("image"))
+
+    def described_images(self):
+        return sorted((name, props["description"]) for name, props in self.named("image"))
 
     def expect_images(self, names):
         eventually(lambda: self.assertEqual(self.images(), sorted(names)), "the slots' names")
@@ -70,6 +73,9 @@ class Accessibility(PageTestCase):
         self.expect_images(["Feld 1: leer", "Feld 2: leer", "Feld 3: leer"])
         self.page.enter("1")  # Picture1 itself, now the entered 1
         self.expect_images(["Feld 1: König", "Feld 2: leer", "Feld 3: leer"])
+        self.assertEqual(self.described_images(), [("Feld 1: König", "zeigt eine Ziffer als Bild"),
+                                                   ("Feld 2: leer", "noch keine Ziffer"),
+                                                   ("Feld 3: leer", "noch keine Ziffer")])
         self.page.enter(self.hidden[1:])
         self.page.expect(ok=True)
         self.page.neu()  # a wrong entry taken back
@@ -79,6 +85,7 @@ class Accessibility(PageTestCase):
         self.page.ok()
         self.page.expect(message="Ja, richtig!!!", pictures=[1])
         self.expect_images(["Feld 1: Titelbild"])
+        self.assertEqual(self.described_images(), [("Feld 1: Titelbild", "")])  # no digit
 
     def test_disabled_buttons_say_so(self):
         def disabled(*names):
