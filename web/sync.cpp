@@ -63,7 +63,10 @@ void Sync::Show(const Form& form) {
         if (before == nullptr || before->Picture(n) != form.Picture(n)) {
             SetHidden(page_.Picture(n), !form.Picture(n).Visible);
         }
-        // Picture1's name hangs on the other boxes: alone it is the title picture.
+    }
+    // A box's name and description are its own for good, but Picture1's: alone
+    // it is the title picture.
+    for (int n = 1; n <= (before == nullptr ? kPictureCount : 1); ++n) {
         const std::string name = PictureName(form, n);
         if (before == nullptr || PictureName(*before, n) != name) {
             SetAttribute(page_.Picture(n), "aria-label", name);
