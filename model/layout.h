@@ -84,8 +84,10 @@ inline constexpr std::array<LineTwips, 8> kLines{{
     {9, 3420, 2460, 3420, 2880},
 }};
 
-// Label2, the attempt counter, stands on light grey.
+// Label2, the attempt counter, stands on light grey, in black whatever the
+// theme's text colour: 11.5:1 (a dark theme's white would read at 1.6:1).
 inline constexpr unsigned kCounterBackground = 0xC0C0C0;
+inline constexpr unsigned kCounterText = 0x000000;
 
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;

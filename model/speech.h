@@ -35,6 +35,15 @@ inline std::string PictureName(const Form& form, int n) {
                            shown ? std::optional<int>(shown->digit) : std::nullopt);
 }
 
+// Its description: a box of a digit or a blank box; none for the title
+// picture, which is neither.
+inline std::string PictureDescription(const Form& form, int n) {
+    if (n == 1 && ShowsTitlePicture(form)) {
+        return {};
+    }
+    return PictureDigit(n) ? texts::kPictureShowsDigit : texts::kPictureBlank;
+}
+
 // Tile k (1..10): its portrait's name, and the digit it enters as description.
 inline std::string TileName(int tile) {
     return std::string(texts::kPortraitNames.at(static_cast<std::size_t>(TileDigit(tile))));

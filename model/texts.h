@@ -87,7 +87,6 @@ inline std::string DigitDescription(int digit) {
 
 inline constexpr const char* kPictureShowsDigit = "zeigt eine Ziffer als Bild";
 inline constexpr const char* kPictureBlank = "noch keine Ziffer";
-inline constexpr const char* kTileDoes = "trägt seine Ziffer in das nächste leere Feld ein";
 inline constexpr const char* kMessageName = "Meldung"; // the message line, Label8
 inline constexpr const char* kCounterName = "Versuch"; // the attempt counter, Label2
 inline constexpr const char* kLegendDescription = "Ziffern der Bilder von links nach rechts";
@@ -99,10 +98,8 @@ inline constexpr const char* kNeedsScript = "Tessimo braucht JavaScript und WebA
 inline constexpr const char* kAppName = "Tessimo";
 inline constexpr const char* kAppDescription =
     "Finde die versteckte dreistellige Zahl in zehn Versuchen";
-// Under the help: the licence notice and its links.
-inline constexpr const char* kLicenceNotice =
-    "© 2026 Team Tessimo. Tessimo ist freie Software unter der GNU General Public License, "
-    "Version 3 oder später, und kommt ohne jede Gewährleistung.";
+// Beside the help box's button: the licence notice and its links.
+inline constexpr const char* kLicenceNotice = "© 2026 Team Tessimo. GPL-3.0-or-later, ohne Gewähr:";
 inline constexpr const char* kSourceLink = "Quelltext";
 inline constexpr const char* kLicencesLink = "Lizenzen";
 // The page of licences: its title, its first line, and what each text covers.
@@ -123,20 +120,30 @@ inline constexpr const char* kEnded = "Tessimo ist beendet.";
 inline constexpr const char* kEndedReload =
     "Lade die Seite neu, dann beginnt eine neue Sitzung mit dem Startbild.";
 
-// The command line's messages.
+// The command line's messages, in English as --help is.
 inline constexpr const char* kUsage =
-    "Usage: tessimo [Qt options]\n"
+    "Usage: tessimo [--help | --version | Qt options]\n"
     "\n"
     "Tessimo is a guessing game with a German interface: find a hidden number\n"
-    "from 000 to 999 in ten attempts, entering its digits as portraits. It takes\n"
-    "no options of its own besides --help and --version, and it needs a\n"
-    "graphical display (X11 or Wayland).\n";
-inline constexpr const char* kHelpOption = "Show this help.";
-inline constexpr const char* kVersionOption = "Show the version.";
+    "from 000 to 999 in ten attempts, entering its digits as portraits. It needs\n"
+    "a graphical display (X11 or Wayland).\n"
+    "\n"
+    "  -h, --help     Show this help.\n"
+    "  -v, --version  Show the version.\n"
+    "\n"
+    "Qt's own options (-platform, -display, -style, ...) are passed to Qt; the\n"
+    "game takes no other options and no other arguments.\n";
 inline constexpr const char* kVersionLine = "tessimo %s\n"; // the version
+// One line each for what the command line cannot take (%.*s: the argument).
+inline constexpr const char* kUnknownOption =
+    "tessimo: unknown option '%.*s'; try 'tessimo --help'\n";
+inline constexpr const char* kMissingValue =
+    "tessimo: option '%.*s' needs a value; try 'tessimo --help'\n";
+inline constexpr const char* kStrayArgument =
+    "tessimo: unexpected argument '%.*s'; try 'tessimo --help'\n";
 // The one line where no display answers; the second form names what was tried.
-inline constexpr const char* kNoDisplay = "tessimo: kein Bildschirm erreichbar (%s)\n";
-inline constexpr const char* kNoDisplayNamed = "DISPLAY/WAYLAND_DISPLAY nicht gesetzt";
+inline constexpr const char* kNoDisplay = "tessimo: cannot open a display (%s)\n";
+inline constexpr const char* kNoDisplayNamed = "neither DISPLAY nor WAYLAND_DISPLAY is set";
 // The one line where the screen has too few colours for the toolkit to draw:
 // its bits per pixel, the least the game needs, and the display.
 inline constexpr const char* kTooFewColours =

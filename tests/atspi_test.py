@@ -5,10 +5,12 @@ private Xvfb with its own session bus.
     atspi_test.py SCRIPTED_GAME
 
 Starts SCRIPTED_GAME 407 (every new game hides 407) with accessibility on,
-finds its frame through the AT-SPI registry, starts a game with Alt+S, E and
-reads the message line "Und...los!!!", the attempt counter, the disabled "&OK"
-and the ten tiles by their portraits' names; clicks the tile of digit 1 and
-reads slot 1 as "Feld 1: König". No object in the whole tree may read "407"
+finds its frame through the AT-SPI registry and reads slot 1 of the splash
+view as the title picture; starts a game with Alt+S, E and reads the message
+line "Und...los!!!", the attempt counter, the disabled "&OK" and the ten tiles
+by their portraits' names, each described by its digit ("Ziffer 4"); clicks
+the tile of digit 1 and reads slot 1 as "Feld 1: König", types 4 and reads
+slot 2 as "Feld 2: Astronaut". No object in the whole tree may read "407"
 meanwhile.
 
 Each look at the tree is a fresh process (`--dump`), so nothing is read from a
@@ -17,7 +19,6 @@ cache that missed the game's change events. pyatspi is Debian's, for its
 """
 import json
 import os
-import re
 import subprocess
 import sys
 
@@ -28,22 +29,14 @@ HIDDEN = "407"
 PATIENCE_S = 30  # for any one step on a slow, busy machine
 SYSTEM_PYTHON = "/usr/bin/python3"
 CAPTION = "Tessimo Version 1.0"
-NAMES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "model",
-                           "texts.h")
-
-
-def portrait_names():
-    """What each digit's portrait shows, by digit, from the table the game uses."""
-    with open(NAMES_TABLE, encoding="utf-8") as table:
-        found = re.findall(r'^\s*"([^"]+)",\s*// (\d)$', table.read(), re.MULTILINE)
-    names = {int(digit): name for name, digit in found}
-    if sorted(names) != list(range(10)):
-        sys.exit(f"{NAMES_TABLE}: no name for every digit: {names}")
-    return [names[d] for d in range(10)]
+# What the portrait of each digit shows, by digit: the tiles' names.
+NAMES = ["Königin", "König", "Pirat", "Koch", "Astronaut", "Zauberer", "Clown", "Ritter",
+         "Forscherin", "Cowboy"]
 
 
 def dump():
-    """Prints the game's frame as JSON: [depth, role, name, states, centre] per object."""
+    """Prints the game's frame as JSON: [depth, role, name, states, centre,
+    description] per object."""
     import pyatspi
     nodes = []
 
@@ -53,7 +46,7 @@ def dump():
         nodes.append([depth, node.getRoleName(), node.name,
                       [s for s in ("enabled", "showing", "visible")
                        if states.contains(getattr(pyatspi, "STATE_" + s.upper()))],
-                      [box.x + box.width // 2, box.y + box.height // 2]])
+                      [box.x + box.width // 2, box.y + box.height // 2], node.description])
         for child in node:
             if child is not None:
                 walk(child, depth + 1)
@@ -107,8 +100,7 @@ def main():
         print("python3-pyatspi is not installed (tools/setup installs it)")
         sys.exit(77)
     from xsession import XSession
-    names = portrait_names()
-    entered = []
+    entered = typed = []
     with XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([sys.argv[1], HIDDEN], env=env)
@@ -127,18 +119,24 @@ def main():
             play = tree_showing(env, "the message line",
                                 lambda t: named(t, "label", "Und...los!!!"))
             # The tile of digit 1, found by its name and clicked where AT-SPI places it.
-            tile = named(play, "push button", names[1])
+            tile = named(play, "push button", NAMES[1])
             if tile:
                 x, y = tile[0][4]
                 subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
                                env=env, check=True)
                 entered = tree_showing(env, "the entered portrait",
-                                       lambda t: showing(t, "Feld 1: " + names[1]))
+                                       lambda t: showing(t, "Feld 1: " + NAMES[1]))
+                subprocess.run(["xdotool", "key", "4"], env=env, check=True)
+                typed = tree_showing(env, "the typed digit's portrait",
+                                     lambda t: showing(t, "Feld 2: " + NAMES[4]))
         finally:
             game.terminate()
             game.wait()
     faults = []
-    for nodes in (splash, play, entered):
+    if [n[2] for n in splash if n[1] == "image" and "showing" in n[3]] != ["Feld 1: Titelbild"]:
+        faults.append("the splash view's slot 1: "
+                      f"{[n[2] for n in splash if n[1] == 'image' and 'showing' in n[3]]}")
+    for nodes in (splash, play, entered, typed):
         faults += [f"{n[1]} reads {n[2]!r}" for n in nodes if HIDDEN in n[2]]
     counter = [n for n in play if n[1] == "label" and n[2] == "1" and "showing" in n[3]]
     if not counter:
@@ -146,15 +144,22 @@ def main():
     ok = named(play, "push button", "OK")
     if len(ok) != 1 or "enabled" in ok[0][3]:
         faults.append(f"OK should be one disabled button: {ok}")
-    tiles = [n for n in play if n[1] == "push button" and n[2] in names]
-    if sorted(n[2] for n in tiles) != sorted(names) or not all("enabled" in n[3] for n in tiles):
-        faults.append(f"ten enabled tiles named {names} expected: {tiles}")
+    tiles = [n for n in play if n[1] == "push button" and n[2] in NAMES]
+    if sorted(n[2] for n in tiles) != sorted(NAMES) or not all("enabled" in n[3] for n in tiles):
+        faults.append(f"ten enabled tiles named {NAMES} expected: {tiles}")
+    described = {n[2]: n[5] for n in tiles}
+    if described != {name: f"Ziffer {digit}" for digit, name in enumerate(NAMES)}:
+        faults.append(f"tiles described by their digits expected: {described}")
     if not entered:
-        faults.append(f"no tile named {names[1]!r} to click")
+        faults.append(f"no tile named {NAMES[1]!r} to click")
     elif [n[2] for n in entered if n[1] == "image" and "showing" in n[3]] != [
-            "Feld 1: " + names[1], "Feld 2: leer", "Feld 3: leer"]:
+            "Feld 1: " + NAMES[1], "Feld 2: leer", "Feld 3: leer"]:
         faults.append("slots after the click: "
                       f"{[n[2] for n in entered if n[1] == 'image' and 'showing' in n[3]]}")
+    if entered and [n[2] for n in typed if n[1] == "image" and "showing" in n[3]] != [
+            "Feld 1: " + NAMES[1], "Feld 2: " + NAMES[4], "Feld 3: leer"]:
+        faults.append("slots after typing 4: "
+                      f"{[n[2] for n in typed if n[1] == 'image' and 'showing' in n[3]]}")
     print(f"{len(play)} objects in the frame; message line read; "
           + ("faults: " + "; ".join(faults) if faults else "ok"))
     if faults:

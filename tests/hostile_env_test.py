@@ -29,7 +29,7 @@ from xsession import XSession
 PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
-NO_DISPLAY = re.compile(r"^tessimo: kein Bildschirm erreichbar \(.+\)$")
+NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
 TOO_FEW_COLOURS = re.compile(
     r"^tessimo: cannot draw on a screen of 8 bits per pixel \(DISPLAY=:\d+, QT_QPA_PLATFORM=xcb\); "
     r"it needs 16 or more$")

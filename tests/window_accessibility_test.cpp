@@ -1,14 +1,13 @@
 // Form1 as a screen reader sees it, through QAccessible on the offscreen
 // platform: the caption, the message line, the attempt counter, the notices
 // and the buttons with their state can be read; slots and tiles are named by
-// their portraits, never by a numeral; and the hidden number is nowhere to be
-// read until the loss notice shows it.
+// their portraits, never by a numeral, and a tile's description gives the
+// digit it enters; and the hidden number is nowhere to be read until the loss
+// notice shows it.
 #include <QAccessible>
 #include <QRegularExpression>
 #include <set>
 
-#include "model/layout.h"
-#include "model/texts.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
@@ -17,16 +16,17 @@ namespace {
 constexpr QAccessible::Text kTexts[] = {QAccessible::Name, QAccessible::Description,
                                         QAccessible::Value, QAccessible::Help};
 
+// What the portrait of each digit shows, by digit.
+constexpr const char* kPortraits[] = {"Königin",  "König", "Pirat",  "Koch",       "Astronaut",
+                                      "Zauberer", "Clown", "Ritter", "Forscherin", "Cowboy"};
+
 class WindowAccessibility : public WindowTest {
   protected:
     static QAccessibleInterface* Of(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
     static QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
-    static QString Portrait(int digit) {
-        const std::string_view name = texts::kPortraitNames.at(static_cast<std::size_t>(digit));
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
+    static QString Portrait(int digit) { return QString::fromUtf8(kPortraits[digit]); }
     // The names of the picture boxes shown, slot 1 first.
     QStringList ShownInSlots() const {
         QStringList shown;
@@ -122,37 +122,47 @@ TEST_F(WindowAccessibility, CaptionMessageCounterNoticesAndButtonsCanBeRead) {
     EXPECT_EQ(Name(c().LabelWidget(17)), "Versuch(e) gebraucht.");
 }
 
-// Tiles are buttons named by their portraits, slots graphics named "Feld N: "
-// and the portrait they show or "leer": a name holds no numeral but the
-// slot's place, and the digits are read from the legend alone.
+// Tiles are buttons named by their portraits and described by the digit they
+// enter, "Ziffer 4", as the legend under them reads; slots are graphics named
+// "Feld N: " and the portrait they show or "leer". A name holds no numeral but
+// the slot's place.
 TEST_F(WindowAccessibility, SlotsAndTilesAreNamedByTheirPortraits) {
     const QRegularExpression numeral("\\d");
+    constexpr const char* kDescriptions[] = {"Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4",
+                                             "Ziffer 5", "Ziffer 6", "Ziffer 7", "Ziffer 8",
+                                             "Ziffer 9", "Ziffer 0"};
     std::set<QString> tiles;
     for (int k = 1; k <= kImageCount; ++k) {
-        EXPECT_EQ(Of(c().Image(k))->role(), QAccessible::Button);
-        EXPECT_EQ(Name(c().Image(k)), Portrait(TileDigit(k))) << "Image" << k;
-        for (QAccessible::Text kind : kTexts) {
-            EXPECT_FALSE(Of(c().Image(k))->text(kind).contains(numeral)) << "Image" << k;
+        QAccessibleInterface* tile = Of(c().Image(k));
+        EXPECT_EQ(tile->role(), QAccessible::Button);
+        EXPECT_EQ(tile->text(QAccessible::Name), Portrait(k % 10)) << "Image" << k;
+        EXPECT_EQ(tile->text(QAccessible::Description), kDescriptions[k - 1]) << "Image" << k;
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Value, QAccessible::Help}) {
+            EXPECT_FALSE(tile->text(kind).contains(numeral)) << "Image" << k;
         }
-        EXPECT_TRUE(Of(c().Image(k))->state().disabled) << "tiles start disabled";
+        EXPECT_TRUE(tile->state().disabled) << "tiles start disabled";
         tiles.insert(Name(c().Image(k)));
     }
     EXPECT_EQ(tiles.size(), std::size_t{kImageCount}) << "two tiles read alike";
     EXPECT_EQ(Name(c().Image(1)), "König");
     EXPECT_EQ(Name(c().Image(10)), "Königin"); // digit 0, the rightmost tile
 
+    NewGame(407); // Picture1 is no longer the title picture
     for (int slot = 1; slot <= kSlots; ++slot) {
         const QString place = QString("Feld %1: ").arg(slot);
         for (int digit = 0; digit <= 9; ++digit) {
             QAccessibleInterface* box = Of(c().Picture(DigitPicture(digit, slot)));
             EXPECT_EQ(box->role(), QAccessible::Graphic);
             EXPECT_EQ(box->text(QAccessible::Name), place + Portrait(digit));
+            EXPECT_EQ(box->text(QAccessible::Description), "zeigt eine Ziffer als Bild");
             for (QAccessible::Text kind : kTexts) {
                 EXPECT_FALSE(box->text(kind).mid(place.size()).contains(numeral))
                     << "slot " << slot << ", digit " << digit;
             }
         }
         EXPECT_EQ(Name(c().Picture(BlankBox(slot))), place + "leer");
+        EXPECT_EQ(Of(c().Picture(BlankBox(slot)))->text(QAccessible::Description),
+                  "noch keine Ziffer");
     }
     EXPECT_EQ(Name(c().LabelWidget(6)).simplified(), "1 2 3 4 5 6 7 8 9 0");
 }
@@ -160,8 +170,13 @@ TEST_F(WindowAccessibility, SlotsAndTilesAreNamedByTheirPortraits) {
 // A screen reader reads each slot as the player sees it: the portrait
 // entered, or "leer" while it awaits a digit.
 TEST_F(WindowAccessibility, SlotsReadThePortraitsEntered) {
-    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: König"})) << "the splash picture";
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Titelbild"})) << "the splash picture";
+    EXPECT_EQ(Of(c().Picture(1))->text(QAccessible::Description), "");
     NewGame(407);
+    Play("1");
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: König", "Feld 2: leer", "Feld 3: leer"}))
+        << "digit 1 entered in slot 1, the same box";
+    Play("N");
     EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: leer", "Feld 2: leer", "Feld 3: leer"}));
     Play("90");
     EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Cowboy", "Feld 2: Königin", "Feld 3: leer"}));
@@ -169,6 +184,8 @@ TEST_F(WindowAccessibility, SlotsReadThePortraitsEntered) {
     EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Cowboy", "Feld 2: Königin", "Feld 3: Pirat"}));
     Play("N");
     EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: leer", "Feld 2: leer", "Feld 3: leer"}));
+    Play("407O");
+    EXPECT_EQ(ShownInSlots(), QStringList({"Feld 1: Titelbild"})) << "the end of a won game";
 }
 
 // The hidden number is held by Label12 from the start of a game and by

@@ -18,10 +18,15 @@ val& Drawn() {
     return drawn;
 }
 
-// The drawn elements taken over so far, while the game takes the window over.
+// While the game takes the window over: the drawn elements taken over so far,
+// and the elements without an id it made, which are not drawn ones.
 std::vector<val>& TakenOver() {
     static std::vector<val> taken;
     return taken;
+}
+std::vector<val>& MadeWithoutId() {
+    static std::vector<val> made;
+    return made;
 }
 
 // The drawn element that stands for a new one, or null.
@@ -37,6 +42,11 @@ val Taken(const char* tag, const val* parent, const std::string& id, const char*
         std::replace(classes.begin(), classes.end(), ' ', '.');
         const std::string selector = ":scope > " + std::string(tag) + "." + classes;
         found = parent->call<val>("querySelector", selector);
+        for (const val& made : MadeWithoutId()) {
+            if (!found.isNull() && found.strictlyEquals(made)) {
+                found = val::null();
+            }
+        }
     }
     if (!found.isNull()) { // an id is the drawn window's, and a parent's children are its own
         TakenOver().push_back(found);
@@ -46,6 +56,9 @@ val Taken(const char* tag, const val* parent, const std::string& id, const char*
 
 val New(const char* tag, const std::string& id, const char* cls) {
     val element = Document().call<val>("createElement", val(tag));
+    if (!Drawn().isNull() && id.empty()) {
+        MadeWithoutId().push_back(element);
+    }
     if (!id.empty()) {
         element.set("id", id);
     }
@@ -73,6 +86,7 @@ void TakeOver(val drawn) {
     Drawn() = std::move(drawn);
     if (Drawn().isNull()) {
         TakenOver().clear();
+        MadeWithoutId().clear();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/digits.h"
 #include "model/texts.h"
 #include "rules/procedures.h"
 
@@ -27,6 +28,13 @@ char Letter(val event) {
     const std::string key = event["key"].as<std::string>();
     return key.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))
                            : 0;
+}
+
+// The character a key produces ("4", also from the keypad or with Shift on
+// AZERTY) where it is one byte, which every digit is; 0 for a named key
+// ("Enter", "ArrowLeft") and for any other character.
+char32_t Character(const std::string& key) {
+    return key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
 }
 
 void Consume(val event) {
@@ -154,6 +162,15 @@ void Game::Key(val event) {
         }
         return;
     }
+    // A typed digit is a click on the tile above that numeral of the legend.
+    if (const std::optional<int> tile = TileOfKey(Character(key));
+        tile && !alt && !event["isComposing"].isTrue()) {
+        if (form.Image(*tile).Enabled) {
+            Consume(event);
+            Click(*tile);
+        }
+        return;
+    }
     MoveAlongTiles(event["target"], key);
 }
 
@@ -214,7 +231,7 @@ void Game::MoveAlongTiles(val target, const std::string& key) {
 
 void Game::SetTileStop(int tile) {
     for (int k = 1; k <= kImageCount; ++k) {
-        page_.Tile(k).set("tabIndex", k == tile ? kTabTiles : -1);
+        page_.Tile(k).set("tabIndex", k == tile ? 0 : -1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/digits.h"
+#include "model/speech.h"
 #include "model/texts.h"
 
 namespace tessimo::web {
@@ -64,6 +65,7 @@ void BuildLabels(Page& page) {
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
     counter["style"].set("background", CssColour(layout::kCounterBackground));
+    counter["style"].set("color", CssColour(layout::kCounterText));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
     SetAttribute(counter, "aria-label", texts::kCounterName);
@@ -78,8 +80,9 @@ void BuildTiles(Page& page) {
         val tile =
             Make("button", row, Name("Image", k), ("tile tile-" + std::to_string(digit)).c_str());
         Place(tile, layout::Px(layout::TilePlace(k)));
-        SetAttribute(tile, "aria-label", std::string(texts::kPortraitNames[digit]));
-        tile.set("tabIndex", k == 1 ? kTabTiles : -1);
+        SetAttribute(tile, "aria-label", TileName(k));
+        SetAttribute(tile, "aria-description", TileDescription(k));
+        tile.set("tabIndex", k == 1 ? 0 : -1);
         page.tiles.push_back(tile);
     }
 }
@@ -91,14 +94,17 @@ void BuildPictures(Page& page) {
             digit ? "picture portrait-" + std::to_string(digit->digit) : "picture";
         val box = Make("div", page.client, Name("Picture", n), cls.c_str());
         Place(box, layout::Px(layout::PicturePlace(n)));
-        SetAttribute(box, "role", "img");
-        SetAttribute(box, "aria-label",
-                     texts::SlotName(layout::PictureSlot(n),
-                                     digit ? std::optional(digit->digit) : std::nullopt));
-        box.set("tabIndex", kTabPictures); // holds the focus, reacts to no key
+        SetAttribute(box, "role", "img"); // named by sync.cpp, as the Form stands
+        box.set("tabIndex", 0);           // holds the focus, reacts to no key
         box.set("hidden", true);
         page.pictures.push_back(box);
     }
+}
+
+val MakeCommand(Page& page, layout::Twips place, const char* name) {
+    val button = Make("button", page.client, name, "command large");
+    Place(button, layout::Px(place));
+    return button;
 }
 
 } // namespace
@@ -115,17 +121,13 @@ Page BuildPage() {
         Place(line, LineRect(layout::kLines[i]));
         page.lines.push_back(line);
     }
-    // What comes later in the document lies above: labels, tiles, boxes, buttons.
+    // What comes later in the document lies above, and Tab follows the
+    // document: labels, "&OK", the boxes by number, "&Neu", the tile row.
     BuildLabels(page);
-    BuildTiles(page);
+    page.command1 = MakeCommand(page, layout::kCommand1, "Command1");
     BuildPictures(page);
-    for (auto [button, place, name, tab] :
-         {std::tuple{&page.command1, layout::kCommand1, "Command1", kTabCommand1},
-          std::tuple{&page.command2, layout::kCommand2, "Command2", kTabCommand2}}) {
-        *button = Make("button", page.client, name, "command large");
-        Place(*button, layout::Px(place));
-        button->set("tabIndex", tab);
-    }
+    page.command2 = MakeCommand(page, layout::kCommand2, "Command2");
+    BuildTiles(page);
     return page;
 }
 

@@ -42,8 +42,8 @@ inline constexpr std::array<std::pair<MenuItem Form::*, val Page::*>, 5> kMenuIt
     {&Form::Hilfe, &Page::hilfe},
 }};
 
-// Keyboard focus order: "&OK", the picture boxes by number, "&Neu", then the
-// tile row as one stop (the arrow keys move along it).
-inline constexpr int kTabCommand1 = 1, kTabPictures = 2, kTabCommand2 = 3, kTabTiles = 4;
+// Keyboard focus follows the document, with no tabindex above 0: "&OK", the
+// picture boxes by number, "&Neu", then the tile row as one stop (the arrow
+// keys move along it).
 
 } // namespace tessimo::web

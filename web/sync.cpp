@@ -1,5 +1,8 @@
 #include "web/sync.h"
 
+#include "model/digits.h"
+#include "model/speech.h"
+
 namespace tessimo::web {
 
 namespace {
@@ -22,6 +25,29 @@ std::string KeyShortcut(const std::string& caption, bool withAlt) {
     return withAlt ? "Alt+" + letter : letter;
 }
 
+// The legend's caption as the model has it, for screen readers and copying,
+// with each numeral in an element of its own centred under the tile it
+// names: its place no longer hangs on how wide a font draws the spaces.
+void ShowLegend(val label, const std::string& caption) {
+    label.set("textContent", val(""));
+    const int left = layout::Px(layout::LabelOf(6).rect.left);
+    std::string spaces;
+    for (const char c : caption) {
+        const std::optional<int> tile = TileOfKey(static_cast<unsigned char>(c));
+        if (!tile) {
+            spaces += c;
+            continue;
+        }
+        label.call<void>("append", spaces);
+        spaces.clear();
+        const layout::Pixels place = layout::Px(layout::TilePlace(*tile));
+        val numeral = Make("span", label, "", "numeral");
+        numeral.set("textContent", std::string(1, c));
+        numeral["style"].set("left", std::to_string(place.x + place.width / 2 - left) + "px");
+    }
+    label.call<void>("append", spaces);
+}
+
 } // namespace
 
 void Sync::Show(const Form& form) {
@@ -36,6 +62,15 @@ void Sync::Show(const Form& form) {
     for (int n = 1; n <= kPictureCount; ++n) {
         if (before == nullptr || before->Picture(n) != form.Picture(n)) {
             SetHidden(page_.Picture(n), !form.Picture(n).Visible);
+        }
+    }
+    // A box's name and description are its own for good, but Picture1's: alone
+    // it is the title picture.
+    for (int n = 1; n <= (before == nullptr ? kPictureCount : 1); ++n) {
+        const std::string name = PictureName(form, n);
+        if (before == nullptr || PictureName(*before, n) != name) {
+            SetAttribute(page_.Picture(n), "aria-label", name);
+            SetAttribute(page_.Picture(n), "aria-description", PictureDescription(form, n));
         }
     }
     for (int k = 1; k <= kImageCount; ++k) {
@@ -63,7 +98,11 @@ void Sync::Show(const Form& form) {
         // a repeated hint is announced again after each judged guess.
         const bool isMessage = member == &Form::Label8;
         if (!wasShown || (before->*member).Caption != model.Caption || (isMessage && recount)) {
-            element.set("textContent", model.Caption);
+            if (member == &Form::Label6) {
+                ShowLegend(element, model.Caption);
+            } else {
+                element.set("textContent", model.Caption);
+            }
         }
         if (!wasShown) {
             // Into the label layer in table order, so that later labels lie above.

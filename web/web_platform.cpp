@@ -17,11 +17,9 @@ void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
     // A form of method "dialog": its one button closes the box, by click, Space or Return.
     val buttons = Make("form", box, "", "msgbox-buttons");
     SetAttribute(buttons, "method", "dialog");
-    val ok = Make("button", buttons, "MsgBoxOK", "command large");
-    ok.set("textContent", val("OK"));
-    ok.set("autofocus", true);
-    // The page is GPL object code: say so, and where its source and licences are.
-    val notice = Make("small", box, "MsgBoxNotice", "msgbox-notice small"); // fine print
+    // Beside the button, so the box grows no taller: the page is GPL object
+    // code, and says so, and where its source and licences are.
+    val notice = Make("small", buttons, "MsgBoxNotice", "msgbox-notice small");
     notice.call<void>("append", std::string(texts::kLicenceNotice) + " ");
     for (auto [text, address] : {std::pair{texts::kSourceLink, TESSIMO_SOURCE_URL},
                                  std::pair{texts::kLicencesLink, "licences.html"}}) {
@@ -31,6 +29,9 @@ void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
         link.set("textContent", val(text));
         notice.call<void>("append", " ");
     }
+    val ok = Make("button", buttons, "MsgBoxOK", "command large");
+    ok.set("textContent", val("OK"));
+    ok.set("autofocus", true);
     // Escape closes it too; once closed, the box leaves the document.
     box.call<void>("addEventListener", val("close"), box["remove"].call<val>("bind", box));
     box.call<void>("showModal");

@@ -1,10 +1,8 @@
 #include "window/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <optional>
 
-#include "model/digits.h"
-#include "model/layout.h"
+#include "model/speech.h"
 #include "model/texts.h"
 
 namespace tessimo {
@@ -51,21 +49,10 @@ void MakeAccessible(const Controls& c) {
     }();
     (void)installed;
 
-    for (int n = 1; n <= kPictureCount; ++n) {
-        // What the slot shows, in words, as a sighted player sees it: the
-        // portrait's name, never its numeral.
-        const std::optional<SlotDigit> shown = PictureDigit(n);
-        const std::optional<int> digit = shown ? std::optional(shown->digit) : std::nullopt;
-        c.Picture(n)->setAccessibleName(
-            QString::fromStdString(texts::SlotName(layout::PictureSlot(n), digit)));
-        c.Picture(n)->setAccessibleDescription(shown ? texts::kPictureShowsDigit
-                                                     : texts::kPictureBlank);
-    }
     for (int k = 1; k <= kImageCount; ++k) {
-        // The tile's portrait; its digit is read from the legend beneath it.
-        c.Image(k)->setAccessibleName(
-            QString::fromUtf8(texts::kPortraitNames.at(static_cast<std::size_t>(TileDigit(k)))));
-        c.Image(k)->setAccessibleDescription(texts::kTileDoes);
+        // The tile's portrait, and the digit it enters: the numeral under it.
+        c.Image(k)->setAccessibleName(QString::fromStdString(TileName(k)));
+        c.Image(k)->setAccessibleDescription(QString::fromStdString(TileDescription(k)));
     }
     c.LabelWidget(8)->setAccessibleDescription(texts::kMessageName);
     c.LabelWidget(2)->setAccessibleDescription(texts::kCounterName);

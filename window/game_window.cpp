@@ -1,5 +1,6 @@
 #include "window/game_window.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include "rules/procedures.h"
 #include "window/accessibility.h"
 #include "window/button_keys.h"
+#include "window/digit_keys.h"
 #include "window/fonts.h"
 #include "window/qt_platform.h"
+#include "window/readable_colours.h"
 #include "window/sync.h"
 #include "window/window_frame.h"
 
@@ -24,6 +27,8 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     setWindowIcon(assets::Icon());
     platform_ = makePlatform ? makePlatform(*this) : std::make_unique<QtPlatform>(*this);
     BuildMenus();
+    KeepTextsReadable(*this);
+    KeepTextsReadable(*controls_.spiel->menu()); // a window of its own
     BuildControls();
     MakeAccessible(controls_);
     Wire();
@@ -73,6 +78,7 @@ void GameWindow::BuildControls() {
     QLabel* counter = controls_.LabelWidget(2);
     QPalette grey = counter->palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(layout::kCounterBackground));
+    grey.setColor(QPalette::WindowText, QColor::fromRgb(layout::kCounterText));
     counter->setPalette(grey);
     counter->setAutoFillBackground(true);
 
@@ -113,8 +119,7 @@ void GameWindow::BuildControls() {
 
 void GameWindow::Wire() {
     for (int k = 1; k <= kImageCount; ++k) {
-        connect(controls_.Image(k), &QAbstractButton::clicked, this,
-                [this, k] { Click([&] { Image_Click(form_, k); }); });
+        connect(controls_.Image(k), &QAbstractButton::clicked, this, [this, k] { TileClick(k); });
     }
     connect(controls_.command1, &QPushButton::clicked, this,
             [this] { Click([&] { Command1_Click(form_); }); });
@@ -126,6 +131,25 @@ void GameWindow::Wire() {
             [this] { Click([&] { Ende_Click(*platform_); }); });
     connect(controls_.hilfe, &QAction::triggered, this,
             [this] { Click([&] { Hilfe_Click(*platform_); }); });
+}
+
+void GameWindow::TileClick(int tile) {
+    Click([&] { Image_Click(form_, tile); });
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> tile = TypedTile(*event);
+    if (!tile) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // An open menu hands the keys it does not take to the menu bar, and so to
+    // this window: they stay the menu's. (The help box blocks the window's
+    // keys.) A disabled or hidden tile delivers no click, typed or clicked.
+    if (QApplication::activePopupWidget() == nullptr && form_.Image(*tile).Enabled &&
+        form_.Image(*tile).Visible) {
+        TileClick(*tile);
+    }
 }
 
 void GameWindow::Sync() {

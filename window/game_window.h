@@ -1,7 +1,8 @@
 // Form1: the game's only window. It owns the Form for the whole run; a click
 // on an enabled control runs that control's procedure over the Form, and then
-// the whole window is brought to the Form in one pass. The window only writes
-// the screen: nothing is ever read back from the widgets into the game.
+// the whole window is brought to the Form in one pass. A typed digit clicks
+// its tile. The window only writes the screen: nothing is ever read back from
+// the widgets into the game.
 #pragma once
 
 #include <QMainWindow>
@@ -28,11 +29,18 @@ class GameWindow final : public QMainWindow {
 
     const Form& Model() const { return form_; }
 
+  protected:
+    // A digit typed while any control of the window has the focus enters its
+    // tile as a click on it would, while the tile is enabled, and never while
+    // the help box or the open menu has the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void BuildMenus();
     void BuildControls();
     void Wire();
     void Sync();
+    void TileClick(int tile);
     // Runs one event procedure to its end, then shows its end state.
     template <class Procedure> void Click(Procedure&& procedure) {
         procedure();

@@ -1,5 +1,7 @@
 #include "window/sync.h"
 
+#include "model/speech.h"
+
 namespace tessimo {
 
 namespace {
@@ -17,7 +19,19 @@ void SetVisible(QWidget& widget, bool visible) {
 void Show(const Form& form, QWidget& window, const Controls& c) {
     window.setWindowTitle(Text(form.Caption));
     for (int n = 1; n <= kPictureCount; ++n) {
-        SetVisible(*c.Picture(n), form.Picture(n).Visible);
+        PictureBoxWidget& box = *c.Picture(n);
+        const bool shown = form.Picture(n).Visible;
+        const bool changes = box.isHidden() == shown;
+        SetVisible(box, shown);
+        // What a screen reader says of the box follows the Form (Picture1
+        // alone is the title picture, not an entered 1): of every box at the
+        // first sync, then of those shown or hidden now and those on show.
+        if (changes || shown || box.accessibleName().isEmpty()) {
+            if (const QString name = Text(PictureName(form, n)); box.accessibleName() != name) {
+                box.setAccessibleName(name);
+                box.setAccessibleDescription(Text(PictureDescription(form, n)));
+            }
+        }
     }
     for (int k = 1; k <= kImageCount; ++k) {
         SetVisible(*c.Image(k), form.Image(k).Visible);

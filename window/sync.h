@@ -9,7 +9,8 @@
 
 namespace tessimo {
 
-// Every control's Visible, Enabled and Caption, the window's caption too.
+// Every control's Visible, Enabled and Caption, the window's caption too, and
+// the picture boxes' accessible names.
 void Show(const Form& form, QWidget& window, const Controls& controls);
 
 } // namespace tessimo

@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """The page as Chromium's accessibility tree gives it to a screen reader:
-real buttons with names, tiles and slots named after their portraits, the
-message line a polite live region that changes with every judged guess, the
-counter named "Versuch", and the menu bar with its items."""
+real buttons with names, tiles named after their portraits and described by
+their digits, slots named after what they show (the title picture while it
+stands alone) and described as a digit or none yet, the message line a polite live region that changes with every
+judged guess, the counter named "Versuch", and the menu bar with its items."""
 import unittest
 
-from game_page import PageTestCase, judged
+from game_page import PageTestCase, blanks, eventually, judged
+
+# What a screen reader hears of Image1 .. Image10: the digit under each in the legend.
+DESCRIPTIONS = ["Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4", "Ziffer 5",
+                "Ziffer 6", "Ziffer 7", "Ziffer 8", "Ziffer 9", "Ziffer 0"]
 
 
 class Accessibility(PageTestCase):
@@ -16,14 +21,29 @@ class Accessibility(PageTestCase):
 
 
     def nodes(self):
-        """The shown nodes of the tree: (role, name, properties) by DOM order."""
+        """The shown nodes of the tree: (role, name, properties) by DOM order;
+        the description among the properties."""
         out = []
         for n in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]:
             if n.get("ignored"):
                 continue
             props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            props["description"] = n.get("description", {}).get("value", "")
             out.append((n["role"]["value"], n.get("name", {}).get("value", ""), props))
         return out
+
+    def images(self):
+        return sorted(name for name, _ in self.named("image"))
+
+    def described_images(self):
+        return sorted((name, props["description"]) for name, props in self.named("image"))
+
+    def expect_images(self, names):
+        eventually(lambda: self.assertEqual(self.images(), sorted(names)), "the slots' names")
+
+    def expect_buttons(self, check):
+        """Waits until check({name: properties}) of the tree's buttons passes."""
+        eventually(lambda: check({name: props for name, props in self.named("button")}), "the buttons")
 
     def named(self, role):
         return [(name, props) for r, name, props in self.nodes() if r == role]
@@ -33,27 +53,58 @@ class Accessibility(PageTestCase):
         self.assertEqual(names[:2], ["König", "Pirat"])
         buttons = [name for name, _ in self.named("button")]  # in the tree's order
         self.assertEqual(sorted(buttons), sorted(names + ["OK", "Neu"]))
-        self.assertEqual([name for name, _ in self.named("image")], ["Feld 1: König"])
         self.page.new_game()
         self.page.enter("90")
         portraits = self.facts["portraitNames"]
-        self.assertEqual(sorted(name for name, _ in self.named("image")),
-                         [f"Feld 1: {portraits[9]}", f"Feld 2: {portraits[0]}", "Feld 3: leer"])
+        self.expect_images([f"Feld 1: {portraits[9]}", f"Feld 2: {portraits[0]}", "Feld 3: leer"])
+
+    def test_each_tile_is_described_by_its_digit(self):
+        names = [self.facts["tiles"][str(k)]["name"] for k in range(1, 11)]
+
+        def described(buttons):
+            self.assertEqual([buttons[name]["description"] for name in names], DESCRIPTIONS)
+            self.assertEqual([buttons[name]["description"] for name in ("OK", "Neu")], ["", ""])
+
+        self.expect_buttons(described)
+
+    def test_slot_1_reads_as_the_title_picture_while_it_stands_alone(self):
+        self.expect_images(["Feld 1: Titelbild"])  # the splash view
+        self.page.new_game()
+        self.expect_images(["Feld 1: leer", "Feld 2: leer", "Feld 3: leer"])
+        self.page.enter("1")  # Picture1 itself, now the entered 1
+        self.expect_images(["Feld 1: König", "Feld 2: leer", "Feld 3: leer"])
+        self.assertEqual(self.described_images(), [("Feld 1: König", "zeigt eine Ziffer als Bild"),
+                                                   ("Feld 2: leer", "noch keine Ziffer"),
+                                                   ("Feld 3: leer", "noch keine Ziffer")])
+        self.page.enter(self.hidden[1:])
+        self.page.expect(ok=True)
+        self.page.neu()  # a wrong entry taken back
+        self.page.expect(pictures=blanks())
+        self.page.enter(self.hidden)
+        self.page.expect(ok=True)
+        self.page.ok()
+        self.page.expect(message="Ja, richtig!!!", pictures=[1])
+        self.expect_images(["Feld 1: Titelbild"])
+        self.assertEqual(self.described_images(), [("Feld 1: Titelbild", "")])  # no digit
 
     def test_disabled_buttons_say_so(self):
-        states = {name: props.get("disabled", False) for name, props in self.named("button")}
-        self.assertTrue(states["OK"] and states["Neu"] and states["König"])
+        def disabled(*names):
+            return lambda buttons: self.assertEqual(
+                {n: buttons[n].get("disabled", False) for n in ("OK", "Neu", "König")},
+                {n: n in names for n in ("OK", "Neu", "König")})
+
+        self.expect_buttons(disabled("OK", "Neu", "König"))
         self.page.new_game()
         self.page.enter("1")
-        states = {name: props.get("disabled", False) for name, props in self.named("button")}
-        self.assertFalse(states["Neu"] or states["König"])
-        self.assertTrue(states["OK"])
+        self.expect_buttons(disabled("OK"))
 
     def test_the_message_line_is_a_polite_live_region_and_the_counter_is_named(self):
-        statuses = dict(self.named("status"))
-        self.assertEqual(statuses["Meldung"].get("live"), "polite")
-        self.assertEqual(statuses["Meldung"].get("atomic"), True)
-        self.assertIn("Versuch", statuses)
+        def live(statuses):
+            self.assertEqual(statuses["Meldung"].get("live"), "polite")
+            self.assertEqual(statuses["Meldung"].get("atomic"), True)
+            self.assertIn("Versuch", statuses)
+
+        eventually(lambda: live(dict(self.named("status"))), "the live regions")
         self.page.new_game()
         # Each judged guess writes the line anew, so a repeated hint is read again.
         self.browser.js("""window.changes = 0;
@@ -62,18 +113,23 @@ class Accessibility(PageTestCase):
         guesses = [g for g in ("999", "998", "997") if g != self.hidden][:2]
         for count, guess in enumerate(guesses, start=1):
             self.page.enter(guess)
+            self.page.expect(ok=True)
             self.page.ok()
             self.browser.wait_for(f"return window.changes >= {count}", "the message line to change")
-            texts = [t for _, t, _ in self.nodes() if t == judged(self.hidden, guess)]
-            self.assertTrue(texts, guess)
+            eventually(lambda: self.assertIn(judged(self.hidden, guess), [t for _, t, _ in self.nodes()]))
 
     def test_the_menu_bar_and_its_items(self):
-        self.assertEqual([name for name, _ in self.named("menubar")], [""])
-        bar = [(name, props.get("hasPopup")) for name, props in self.named("menuitem")]
-        self.assertEqual(bar, [("Spiel", "menu"), ("Hilfe", None)])
+        def bar():
+            self.assertEqual([name for name, _ in self.named("menubar")], [""])
+            items = [(name, props.get("hasPopup")) for name, props in self.named("menuitem")]
+            self.assertEqual(items, [("Spiel", "menu"), ("Hilfe", None)])
+
+        eventually(bar, "the menu bar")
         self.page.click("Spiel")
-        items = [name for name, _ in self.named("menuitem")]
-        self.assertEqual(sorted(items), sorted(["Spiel", "Hilfe", "Neu Starten", "Beenden"]))
+        self.page.expect(menuOpen=True)
+        eventually(lambda: self.assertEqual(
+            sorted(name for name, _ in self.named("menuitem")),
+            sorted(["Spiel", "Hilfe", "Neu Starten", "Beenden"])), "the open menu")
 
 
 if __name__ == "__main__":

@@ -1,20 +1,29 @@
 """The built page in a browser, as the tests see it: what it shows, read from
 the document, and the player's clicks and keys, sent as real input events.
+Every check waits, within a deadline, for the page to show what it expects
+(`expect`); a check that nothing happened first waits until the page has had
+every input sent before it (`quiet`).
 
-The clock is held still (Date.now), so that every new game draws the same
-hidden number: a test learns it once from a lost game's notice and then plays
-against it. Nothing else of the page is changed.
+The clock is held still (Date.now, once the page has loaded and before any
+game), so that every new game draws the same hidden number: a test learns it
+once from a lost game's notice and then plays against it. Nothing else of the
+page is changed.
 """
 import functools
 import json
 import os
 import pathlib
 import subprocess
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+import browser
+import waiting
 
 PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).resolve()
 FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
@@ -78,23 +87,87 @@ return out;
 """
 
 
+# A listener of the tests' own: it counts the Shift keys the page has been sent.
+SHIFTS = """
+if (window.tessimoTestShifts === undefined) {
+  window.tessimoTestShifts = 0;
+  addEventListener('keyup', e => { if (e.key === 'Shift') window.tessimoTestShifts++; }, true);
+}
+return window.tessimoTestShifts;
+"""
+
+
+def matches(state, want):
+    """Raises AssertionError where state differs from want: "labels" a subset
+    (None: not shown), "message" and "counter" Label8 and Label2, the rest as is."""
+    for key, value in want.items():
+        if key == "labels":
+            for n, text in value.items():
+                if state["labels"].get(n) != text:
+                    raise AssertionError(f"Label{n}: {state['labels'].get(n)!r} != {text!r}")
+            continue
+        shown = state["labels"].get({"message": "8", "counter": "2"}[key]) \
+            if key in ("message", "counter") else state[key]
+        if shown != value:
+            raise AssertionError(f"{key}: {shown!r} != {value!r}")
+
+
+def eventually(check, what="a check to pass"):
+    """Calls check() until it raises no AssertionError and returns what it
+    returns; once the deadline has passed, fails with its last failure."""
+    last = [None]
+
+    def attempt():
+        try:
+            return [check()]
+        except AssertionError as e:
+            last[0] = e
+            return None
+
+    result = waiting.wait_for(attempt, browser.PATIENCE_S, interval=0.01)
+    if result is None:
+        raise AssertionError(f"timed out waiting for {what}: {last[0]}")
+    return result[0]
+
+
 class GamePage:
     def __init__(self, browser, address=None, frozen=True):
         self.b = browser
         self.address = address or PAGE.as_uri()
-        if frozen:
-            self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FROZEN_CLOCK})
+        self.frozen = frozen
 
     def load(self):
         self.b.open(self.address)
         # The page opens with its splash view drawn in advance and marked busy;
-        # the game's own window replaces it.
+        # the game takes that window over and clears the mark.
         self.b.wait_for("const w = document.getElementById('Form1');"
                         "return w !== null && !w.hasAttribute('aria-busy')", "the game to start")
         self.b.wait_for("return document.fonts.status === 'loaded'", "the font")
+        if self.frozen:
+            self.b.js(FROZEN_CLOCK)
 
     def state(self):
         return self.b.js(STATE)
+
+    def expect(self, check=None, **want):
+        """Reads the page until it shows `want` (as `matches` compares) and
+        check(state) raises no AssertionError; returns that state."""
+        def holds():
+            s = self.state()
+            matches(s, want)
+            if check:
+                check(s)
+            return s
+
+        return eventually(holds, f"the page to show {want or 'what was expected'}")
+
+    def quiet(self):
+        """Waits until the page has had every input sent so far: a Shift key
+        sent after them has arrived. Returns the page's state then."""
+        seen = self.b.js(SHIFTS)
+        ActionChains(self.b.driver).send_keys(Keys.SHIFT).perform()
+        self.b.wait_for(lambda: self.b.js(SHIFTS) > seen, "the inputs to arrive")
+        return self.state()
 
     def element(self, id_):
         return self.b.driver.find_element(By.ID, id_)
@@ -103,12 +176,43 @@ class GamePage:
         """The element's box in viewport pixels: x, y, width, height and the rest."""
         return self.b.js(f"return document.getElementById('{id_}').getBoundingClientRect().toJSON()")
 
+    def scale(self):
+        """The CSS px a pixel of the layout table takes: the client area's width over the table's."""
+        return self.rect("Form1Client")["width"] / facts()["client"][2]
+
     def middle(self, id_):
         r = self.rect(id_)
         return r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
 
     def click(self, id_):
-        self.element(id_).click()
+        """A mouse click on the element's middle."""
+        if self.b.chromium:
+            self.click_at(*self.middle(id_))
+        else:
+            self.element(id_).click()
+
+    def click_at(self, x, y):
+        """A mouse click at a point of the viewport, on whatever lies there.
+        Chromium takes it through its DevTools input, as fast as a hand
+        (its WebDriver clicks take a tenth of a second each)."""
+        if self.b.chromium:
+            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                self.b.cdp("Input.dispatchMouseEvent", {
+                    "type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
+                    "clickCount": 1})
+            return
+        actions = ActionBuilder(self.b.driver)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        actions.perform()
+
+    def tap(self, id_, hold_s=0.0):
+        """A touch on the element's middle and, hold_s later, its end (Chromium's
+        touch input, with touch emulation on)."""
+        x, y = self.middle(id_)
+        self.b.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        if hold_s:
+            time.sleep(hold_s)  # the gesture itself: a finger held still that long
+        self.b.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def tile(self, digit):
         self.click(f"Image{tile_of(digit)}")
@@ -134,7 +238,9 @@ class GamePage:
 
     def new_game(self):
         self.click("Spiel")
+        self.expect(menuOpen=True)
         self.click("Neu")
+        return self.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
 
     def message(self):
         return self.state()["labels"].get("8")
@@ -143,14 +249,21 @@ class GamePage:
         """Loses (or, by chance, wins) one game and returns its hidden number."""
         self.new_game()
         guess = "555"
-        for _ in range(10):
+        for attempt in range(1, 11):
             self.enter(guess)
+            self.expect(ok=True)
             self.ok()
-            s = self.state()
+            s = self.expect(lambda s: self._judged(s, attempt))
             if s["labels"]["8"] == "Ja, richtig!!!":
                 return guess
         assert s["labels"]["8"] == "Vorbei...!!!", s
         return s["labels"]["19"]
+
+    @staticmethod
+    def _judged(s, attempt):
+        """Attempt (1..10) has been judged: the counter moved on, or the game ended."""
+        ended = s["labels"]["8"] in ("Ja, richtig!!!", "Vorbei...!!!") and s["pictures"] == [1]
+        assert ended or s["labels"]["2"] == str(attempt + 1), s
 
 
 class PageTestCase(unittest.TestCase):
@@ -159,10 +272,8 @@ class PageTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        from browser import Browser
-
         cls.facts = facts()
-        cls.browser = Browser().__enter__()
+        cls.browser = browser.Browser().__enter__()
         cls.page = GamePage(cls.browser)
         cls.page.load()
         cls.hidden = cls.page.learn_hidden_number()

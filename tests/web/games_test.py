@@ -4,7 +4,8 @@ loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
 judging "000", a partial entry judged "700", and "&Beenden"."""
 import unittest
 
-from game_page import PageTestCase, blanks, judged, picture
+from browser import needs_devtools
+from game_page import PageTestCase, blanks, judged, picture, tile_of
 
 
 def wrong_guesses(hidden, count):
@@ -19,21 +20,15 @@ def wrong_guesses(hidden, count):
 class Games(PageTestCase):
     def setUp(self):
         super().setUp()
-        self.page.new_game()
-        s = self.page.state()
-        self.assertEqual(s["labels"]["8"], "Und...los!!!")
-        self.assertEqual(s["pictures"], blanks())
+        self.page.new_game()  # waits for "Und...los!!!" and the blank boxes
 
     def guess(self, guess, attempt):
         """Enters and judges one wrong guess at attempts 1..9 and checks the outcome."""
         self.page.enter(guess)
+        self.page.expect(ok=True)
         self.page.ok()
-        s = self.page.state()
-        self.assertEqual(s["labels"]["8"], judged(self.hidden, guess), guess)
-        self.assertEqual(s["labels"]["2"], str(attempt + 1))
-        self.assertEqual(s["pictures"], blanks())
-        self.assertFalse(s["ok"] or s["neu"])
-        return s
+        return self.page.expect(message=judged(self.hidden, guess), counter=str(attempt + 1),
+                                pictures=blanks(), ok=False, neu=False)
 
     def test_a_wrong_tenth_attempt_ends_the_game_with_the_loss_notice(self):
         for attempt, g in enumerate(wrong_guesses(self.hidden, 10), start=1):
@@ -41,46 +36,29 @@ class Games(PageTestCase):
                 self.guess(g, attempt)
             else:
                 self.page.enter(g)
+                self.page.expect(ok=True)
                 self.page.ok()
-        s = self.page.state()
-        self.assertEqual(s["labels"]["8"], "Vorbei...!!!")
-        self.assertEqual(s["labels"]["2"], "1")
-        self.assertEqual(s["labels"]["18"], "Die Zahl war :")
-        self.assertEqual(s["labels"]["19"], self.hidden)
+        s = self.page.expect(message="Vorbei...!!!", counter="1", labels={
+            "18": "Die Zahl war :", "19": self.hidden, "15": None, "16": None, "17": None,
+            "12": None, "13": None}, pictures=[1], tiles=[False] * 10, ok=False, neu=False)
         self.assertIn("3", s["labels"])
-        for absent in ("15", "16", "17", "12", "13"):
-            self.assertNotIn(absent, s["labels"])
-        self.assertEqual(s["pictures"], [1])
-        self.assertEqual(s["tiles"], [False] * 10)
-        self.assertFalse(s["ok"] or s["neu"])
 
     def test_the_right_guess_fills_the_slots_left_to_right_and_wins(self):
         for slot, c in enumerate(self.hidden, start=1):
             self.page.tile(int(c))
-            s = self.page.state()
             filled = [picture(int(self.hidden[i]), i + 1) for i in range(slot)]
-            self.assertEqual(sorted(s["pictures"]), sorted(filled + blanks()[slot:]))
-            self.assertEqual(s["ok"], slot == 3)
-            self.assertTrue(s["neu"])
+            self.page.expect(lambda s: self.assertEqual(
+                sorted(s["pictures"]), sorted(filled + blanks()[slot:])), ok=slot == 3, neu=True)
         self.page.ok()
-        s = self.page.state()
-        self.assertEqual(s["labels"]["8"], "Ja, richtig!!!")
-        self.assertEqual([s["labels"][n] for n in ("15", "16", "17")],
-                         ["Du hast", "1", "Versuch(e) gebraucht."])
-        self.assertNotIn("18", s["labels"])
-        self.assertNotIn("19", s["labels"])
-        self.assertEqual(s["labels"]["2"], "1")
-        self.assertEqual(s["pictures"], [1])
-        self.assertEqual(s["tiles"], [True] * 10)
-        self.assertFalse(s["ok"] or s["neu"])
+        self.page.expect(message="Ja, richtig!!!", counter="1", labels={
+            "15": "Du hast", "16": "1", "17": "Versuch(e) gebraucht.", "18": None, "19": None},
+            pictures=[1], tiles=[True] * 10, ok=False, neu=False)
         # After a win the tiles stay open: a click fills nothing but enables "&Neu",
         # which brings the blank boxes back, and further guesses are counted anew.
         self.page.tile(5)
-        s = self.page.state()
-        self.assertEqual(s["pictures"], [1])
-        self.assertTrue(s["neu"])
+        self.page.expect(pictures=[1], neu=True)
         self.page.neu()
-        self.assertEqual(self.page.state()["pictures"], blanks())
+        self.page.expect(pictures=blanks())
         g = wrong_guesses(self.hidden, 1)[0]
         s = self.guess(g, 1)
         self.assertEqual(s["labels"]["16"], "1")  # the win notice stays, under the boxes
@@ -89,15 +67,11 @@ class Games(PageTestCase):
         for attempt, g in enumerate(wrong_guesses(self.hidden, 9), start=1):
             self.guess(g, attempt)
         self.page.enter(self.hidden)
+        self.page.expect(ok=True)
         self.page.ok()
-        s = self.page.state()
-        self.assertEqual(s["labels"]["8"], "Ja, richtig!!!")
-        self.assertEqual(s["labels"]["16"], "10")
-        self.assertNotIn("18", s["labels"])
-        self.assertNotIn("19", s["labels"])
-        self.assertEqual(s["labels"]["2"], "1")
-        self.assertEqual(s["tiles"], [False] * 10)
-        self.assertEqual(s["pictures"], [1])
+        self.page.expect(message="Ja, richtig!!!", counter="1",
+                         labels={"16": "10", "18": None, "19": None},
+                         tiles=[False] * 10, pictures=[1])
 
     def test_ok_left_enabled_by_neu_or_a_new_game_judges_000(self):
         for clear in (self.page.neu, self.page.new_game):
@@ -105,50 +79,93 @@ class Games(PageTestCase):
                 self.page.load()
                 self.page.new_game()
                 self.page.enter("123")
+                self.page.expect(ok=True)
                 clear()
-                s = self.page.state()
-                self.assertEqual(s["pictures"], blanks())
-                self.assertTrue(s["ok"])
+                self.page.expect(pictures=blanks(), ok=True, neu=False)
                 self.page.ok()
-                s = self.page.state()
-                self.assertEqual(s["labels"]["8"], judged(self.hidden, "000"))
-                self.assertEqual(s["labels"]["2"], "2" if self.hidden != "000" else "1")
+                self.page.expect(message=judged(self.hidden, "000"),
+                                 counter="2" if self.hidden != "000" else "1")
 
     def test_a_partial_entry_is_judged_with_zeros(self):
         self.page.enter("123")
+        self.page.expect(ok=True)
         self.page.neu()
+        self.page.expect(pictures=blanks())
         self.page.tile(7)
-        self.assertEqual(self.page.state()["pictures"], [picture(7, 1)] + blanks()[1:])
+        self.page.expect(pictures=[picture(7, 1)] + blanks()[1:])
         self.page.ok()
-        self.assertEqual(self.page.message(), judged(self.hidden, "700"))
+        self.page.expect(message=judged(self.hidden, "700"))
 
+    @needs_devtools
     def test_a_tap_on_a_tile_enters_its_digit(self):
         b = self.page.b
         b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         try:
             for k in (3, 10):
-                x, y = self.page.middle(f"Image{k}")
-                b.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-                b.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-            b.wait_for(lambda: blanks()[1] not in self.page.state()["pictures"], "two taps")
+                self.page.tap(f"Image{k}")
+            self.page.expect(pictures=[picture(3, 1), picture(0, 2)] + blanks()[2:])
         finally:
             b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.assertEqual(self.page.state()["pictures"], [picture(3, 1), picture(0, 2)] + blanks()[2:])
+
+    @needs_devtools
+    def test_a_whole_game_by_touch_on_a_phone(self):
+        b = self.page.b
+        b.viewport(360, 740, mobile=True, dpr=3)
+        try:
+            self.page.load()
+            self.page.tap("Spiel")
+            self.page.expect(menuOpen=True)
+            self.page.tap("Neu")
+            self.page.expect(message="Und...los!!!", pictures=blanks())
+            guess = wrong_guesses(self.hidden, 1)[0]
+            for c in guess:
+                self.page.tap(f"Image{tile_of(int(c))}")
+            self.page.expect(ok=True)
+            self.page.tap("Command1")
+            self.page.expect(message=judged(self.hidden, guess), counter="2")
+            # A quick double tap is two taps: two digits, and no zoom.
+            self.page.tap(f"Image{tile_of(int(self.hidden[0]))}")
+            self.page.tap(f"Image{tile_of(int(self.hidden[0]))}")
+            self.page.expect(neu=True, pictures=[picture(int(self.hidden[0]), 1),
+                                                 picture(int(self.hidden[0]), 2), blanks()[2]])
+            self.assertEqual(b.js("return visualViewport.scale"), 1)
+            self.page.tap("Command2")
+            self.page.expect(pictures=blanks())
+            # A long press on a text selects nothing.
+            self.page.tap("Label7", hold_s=1.0)
+            self.assertEqual(b.js("return getSelection().toString()"), "")
+            for c in self.hidden:
+                self.page.tap(f"Image{tile_of(int(c))}")
+            self.page.expect(ok=True)
+            self.page.tap("Command1")
+            self.page.expect(message="Ja, richtig!!!", labels={"16": "2"})
+        finally:
+            b.cdp("Emulation.clearDeviceMetricsOverride")
+            b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def test_the_page_asks_every_engine_for_no_zoom_callout_or_selection_on_a_touch(self):
+        # Safari's own gestures, which no engine here can make: the styles they read.
+        style = self.page.b.js("""
+            const s = getComputedStyle(document.getElementById('Form1'));
+            return {touch: getComputedStyle(document.documentElement).touchAction,
+                    select: s.userSelect || s.webkitUserSelect,
+                    callout: CSS.supports('-webkit-touch-callout', 'none') ? s.webkitTouchCallout : 'none'};""")
+        self.assertEqual(style, {"touch": "manipulation", "select": "none", "callout": "none"})
 
     def test_beenden_ends_the_game_and_says_how_to_begin_again(self):
         self.page.enter("12")
+        self.page.expect(neu=True)
         self.page.click("Spiel")
+        self.page.expect(menuOpen=True)
         self.page.click("Ende")
-        s = self.page.state()
-        self.assertTrue(s["ended"])
+        self.page.b.wait_for("return document.getElementById('Ended') !== null", "the end notice")
         self.assertEqual(self.page.b.js("return document.getElementById('Form1')"), None)
         text = self.page.b.js("return document.getElementById('Ended').textContent")
         self.assertIn("beendet", text)
         self.assertIn("neu", text)
         self.page.load()  # a reload begins again in the splash view
-        s = self.page.state()
-        self.assertEqual(s["pictures"], [1])
-        self.assertEqual(sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"]))
+        self.page.expect(lambda s: self.assertEqual(
+            sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"])), pictures=[1])
 
 
 if __name__ == "__main__":

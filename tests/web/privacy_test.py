@@ -58,15 +58,21 @@ class HiddenNumber(unittest.TestCase):
             self.assertIn(hidden, self.ax_texts())
         self.page.new_game()  # the same number again, the clock being held
         self.assert_nowhere(hidden, "after a new game")
+        attempt = 1
         for guess in ("000", "999", "500"):
             if guess == hidden:
                 continue
             self.page.enter(guess[:2])
+            self.page.expect(neu=True)
             self.assert_nowhere(hidden, "during an entry")
             self.page.tile(int(guess[2]))
+            self.page.expect(ok=True)
             self.page.ok()
+            attempt += 1
+            self.page.expect(counter=str(attempt))
             self.assert_nowhere(hidden, f"after guessing {guess}")
         self.page.click("Hilfe")
+        self.page.expect(boxOpen=True)
         self.assert_nowhere(hidden, "with the help box open")
 
 
@@ -104,15 +110,21 @@ class NetworkAndStorage(unittest.TestCase):
         page.load()
         page.new_game()
         page.enter("123")
+        page.expect(ok=True)
         page.ok()
+        page.expect(ok=False)
         page.click("Hilfe")
+        page.expect(boxOpen=True)
         page.keys("\ue007")  # Return closes the box
+        page.expect(boxOpen=False)
 
     def test_from_disk_the_page_asks_for_nothing_but_itself(self):
         page = GamePage(self.browser)
         self.browser.requests()
         self.play_a_little(page)
-        others = [u for u in self.browser.requests() if u != PAGE.as_uri() and not u.startswith("data:")]
+        requests = self.browser.requests()
+        self.assertIn(PAGE.as_uri(), requests)
+        others = [u for u in requests if u != PAGE.as_uri() and not u.startswith("data:")]
         self.assertEqual(others, [])
 
     def test_the_icon_is_inside_and_the_font_licence_beside_the_page(self):
@@ -143,10 +155,7 @@ class NetworkAndStorage(unittest.TestCase):
             self.assertEqual(usage["usage"], 0)
             # A reload begins again in the splash view.
             page.load()
-            s = page.state()
-            self.assertEqual(s["pictures"], [1])
-            self.assertEqual(s["labels"]["8"], "")
-            self.assertEqual(s["tiles"], [False] * 10)
+            page.expect(pictures=[1], message="", tiles=[False] * 10)
             self.assertEqual(server.paths, ["/tessimo.html", "/tessimo.html"])
         finally:
             server.shutdown()

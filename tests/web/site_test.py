@@ -301,10 +301,8 @@ class LicenceNotice(unittest.TestCase):
                             return {text: n.textContent, visible: n.getClientRects().length > 0,
                                     links: [...n.querySelectorAll('a')].map(a => [a.textContent, a.href])};""")
                         self.assertTrue(notice["visible"])
-                        for words in ("© 2026 Team Tessimo", "freie Software",
-                                      "GNU General Public License, Version 3 oder später",
-                                      "ohne jede Gewährleistung"):
-                            self.assertIn(words, notice["text"])
+                        self.assertEqual(notice["text"].split(), ["©", "2026", "Team", "Tessimo.",
+                                         "GPL-3.0-or-later,", "ohne", "Gewähr:", "Quelltext", "Lizenzen"])
                         links = dict(notice["links"])
                         self.assertEqual(set(links), {"Quelltext", "Lizenzen"})
                         self.assertEqual(links["Quelltext"], SOURCE_URL)
