@@ -19,7 +19,7 @@ import urllib.parse
 
 from PIL import Image
 
-from browser import Browser
+from browser import ENGINE, Browser, needs_devtools
 from game_page import PAGE, GamePage
 from static_server import StaticServer
 
@@ -68,7 +68,8 @@ class Site(unittest.TestCase):
         shutil.copytree(SITE, self.folder)
         self.server = StaticServer(self.folder, SUB_PATH)
         self.browser = Browser().__enter__()
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        if ENGINE == "chromium":
+            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         self.page = GamePage(self.browser, self.server.address)
 
     def tearDown(self):
@@ -87,6 +88,7 @@ class Site(unittest.TestCase):
         self.browser.wait_for("return navigator.serviceWorker.controller !== null",
                               "the service worker to take control")
 
+    @needs_devtools
     def test_chromium_finds_it_installable_by_its_manifest(self):
         self.page.load()
         self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
@@ -129,7 +131,8 @@ class Site(unittest.TestCase):
         files = sorted(f.name for f in self.folder.iterdir() if f.name != "sw.js")
         answers = self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok, () => false)))" % files)
         self.assertEqual(dict(zip(files, answers)), {f: True for f in files})
-        self.assertEqual(self.browser.js("return window.violations"), [])
+        if ENGINE == "chromium":
+            self.assertEqual(self.browser.js("return window.violations"), [])
 
     def test_a_new_version_plays_from_the_start_after_it_was_found(self):
         self.controlled()
@@ -159,8 +162,10 @@ class Site(unittest.TestCase):
         self.assertEqual({k: v for k, v in stored.items() if k != "caches"},
                          {"cookie": "", "local": 0, "session": 0, "databases": 0})
         self.assertEqual(len(stored["caches"]), 1)
-        self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
+        if ENGINE == "chromium":
+            self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
 
+    @needs_devtools
     def test_the_splash_view_drawn_in_advance_looks_as_the_game_draws_it(self):
         shots = []
         for blocked in (["*tessimo.wasm"], []):
@@ -191,6 +196,7 @@ class Site(unittest.TestCase):
 class Policy(unittest.TestCase):
     """The Content-Security-Policy of the single file and of the site."""
 
+    @needs_devtools
     def test_no_violation_while_a_game_is_played(self):
         with tempfile.TemporaryDirectory() as tmp:
             site = pathlib.Path(tmp) / "site"
@@ -237,6 +243,7 @@ class WithoutWebAssembly(unittest.TestCase):
         self.assertFalse(browser.js("const w = document.getElementById('Form1');"
                                     "return w !== null && w.getClientRects().length > 0"))
 
+    @needs_devtools
     def test_without_webassembly(self):
         with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
             # As in a browser whose WebAssembly is switched off: no such object.
@@ -261,6 +268,7 @@ class WithoutWebAssembly(unittest.TestCase):
                     with self.subTest(address=address):
                         self.check(b, address)
 
+    @needs_devtools
     def test_without_javascript(self):
         with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
             b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
