@@ -4,7 +4,8 @@ each figure beside a floor run in the same browser, loads interleaved:
 
   - the floor: a static HTML page showing the page's own splash view as one
     picture (its screenshot, lossless WebP) with the same built-in font, and
-    one button in that font where "Spiel" is, which opens a menu;
+    one button in that font where "Spiel" is, which opens a menu; both in the
+    viewport that shows the game at its own size (345 x 229);
   - size: the single file gzipped, beside the floor's (the same pixels and
     glyphs), and the site's files;
   - navigation to first contentful paint, median of N loads each, from
@@ -40,6 +41,9 @@ from browser import Browser  # noqa: E402
 from game_page import GamePage  # noqa: E402
 
 SERVER = pathlib.Path(__file__).resolve().parents[1] / "tests/web/static_server.py"
+
+# The viewport that shows the game at its own size, 8 px round it.
+VIEWPORT = (345, 229)
 
 FCP = "return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"
 
@@ -181,6 +185,7 @@ def main():
     site = (args.build / "site").resolve()
     font = (args.build / "web/TessimoSans.woff2").read_bytes()
     with tempfile.TemporaryDirectory() as tmp, Browser() as b:
+        b.viewport(*VIEWPORT)
         picture, size, at, spiel = splash_and_spiel(b, page)
         floor = floor_page(tmp, font, picture, size, at)
         shutil.copy(page, tmp)
