@@ -90,6 +90,10 @@ void TakeOver(val drawn) {
     }
 }
 
+bool TakingOver() {
+    return !Drawn().isNull();
+}
+
 val Make(const char* tag, val parent, const std::string& id, const char* cls) {
     if (val drawn = Taken(tag, &parent, id, cls); !drawn.isNull()) {
         return drawn;
@@ -119,6 +123,12 @@ void Place(val element, layout::Pixels rect) {
 void SetAttribute(val element, const char* name, const std::string& value) {
     if (!IsDrawn(element)) {
         element.call<void>("setAttribute", val(name), value);
+    }
+}
+
+void HideAtFirst(val element) {
+    if (!IsDrawn(element)) {
+        element.set("hidden", true);
     }
 }
 

@@ -18,11 +18,15 @@ val Element(const char* tag, const std::string& id, const std::string& cls);
 // While `drawn` is set (the window drawn into the page at build time), Make
 // and Element take over its elements instead of making new ones (by id, or
 // an element without one by its tag and class under its parent), and Place,
-// SetAttribute and SetCaption leave them as they were drawn.
+// SetAttribute, HideAtFirst and SetCaption leave them as they were drawn.
 void TakeOver(val drawn);
+// Whether the game is taking a drawn window over.
+bool TakingOver();
 // Absolutely placed at a rectangle of the client area (replacing any inline style).
 void Place(val element, layout::Pixels rect);
 void SetAttribute(val element, const char* name, const std::string& value);
+// Hidden until the page is first brought to the Form (a drawn element stays as drawn).
+void HideAtFirst(val element);
 // 0xC0C0C0 -> "#C0C0C0".
 std::string CssColour(unsigned rgb);
 // "&OK": the text "OK" with its "O" underlined. Replaces the element's children.

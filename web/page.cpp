@@ -96,7 +96,7 @@ void BuildPictures(Page& page) {
         Place(box, layout::Px(layout::PicturePlace(n)));
         SetAttribute(box, "role", "img"); // named by sync.cpp, as the Form stands
         box.set("tabIndex", 0);           // holds the focus, reacts to no key
-        box.set("hidden", true);
+        HideAtFirst(box);
         page.pictures.push_back(box);
     }
 }

@@ -269,12 +269,12 @@ std::string Selector(int node) {
     return Selector(n.parent) + ">:nth-child(" + std::to_string(place) + ")";
 }
 
-void WriteRule(std::string& out, int node, const std::string& scope) {
+void WriteRule(std::string& out, int node) {
     Node& n = nodes[static_cast<std::size_t>(node)];
     if (n.styleNode < 0 || nodes[static_cast<std::size_t>(n.styleNode)].style.empty()) {
         return;
     }
-    out += (Attribute(n, "id") != nullptr ? "" : scope + " ") + Selector(node) + "{";
+    out += Selector(node) + "{";
     const char* sep = "";
     for (const auto& [name, value] : nodes[static_cast<std::size_t>(n.styleNode)].style) {
         out += sep + name + ":" + value;
@@ -283,10 +283,10 @@ void WriteRule(std::string& out, int node, const std::string& scope) {
     out += "}\n";
 }
 
-void WriteStyles(std::string& out, int node, const std::string& scope) {
-    WriteRule(out, node, scope);
+void WriteStyles(std::string& out, int node) {
+    WriteRule(out, node);
     for (int child : nodes[static_cast<std::size_t>(node)].children) {
-        WriteStyles(out, child, scope);
+        WriteStyles(out, child);
     }
 }
 
@@ -309,15 +309,15 @@ std::string Markup() {
     return out;
 }
 
-std::string StyleRules(const std::string& scope) {
+std::string StyleRules() {
     std::string out;
-    WriteStyles(out, kBody, scope);
+    WriteStyles(out, kBody);
     // The elements with an id that are not in the document yet (labels not shown).
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const int node = static_cast<int>(i);
         if (nodes[i].kind == Kind::Element && !Contains(kBody, node) &&
             Attribute(nodes[i], "id") != nullptr) {
-            WriteRule(out, node, scope);
+            WriteRule(out, node);
         }
     }
     return out;

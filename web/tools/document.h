@@ -15,9 +15,10 @@ namespace tessimo::web::recorded {
 std::string Title();
 // The markup of the body's children, as HTML.
 std::string Markup();
-// The inline styles as rules: by id, "#Image1{left:4px;...}", for every
-// element with one, in the document or not; by place, under `scope`, for an
-// element without one ("#Form1[aria-busy] #Label6>:nth-child(2){left:...}").
-std::string StyleRules(const std::string& scope);
+// The inline styles as rules, so that the drawn elements keep them when the
+// game takes them over: by id, "#Image1{left:4px;...}", for every element
+// with one, in the document or not; by place for an element without one
+// ("#Label6>:nth-child(2){left:...}").
+std::string StyleRules();
 
 } // namespace tessimo::web::recorded

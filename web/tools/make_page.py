@@ -173,8 +173,9 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
               "    packed = new Uint8Array(text.length);\n"
               "    for (var i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);\n"
               "  }\n"
-              '  run(new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")))\n'
-              "    .arrayBuffer());")
+              "  // A stream of its own, not a Blob's: no round trip to the blob store.\n"
+              "  run(new Response(new ReadableStream({start: function (c) { c.enqueue(packed); c.close(); }})\n"
+              '    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());')
     script = f"<script>{starter(start_js, parts, runtime, source, later)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
     output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")

@@ -63,8 +63,7 @@ int main() {
     };
     std::string out = "{\"title\": " + Json(web::recorded::Title()) +
                       ",\n\"markup\": " + Json(web::recorded::Markup()) +
-                      ",\n\"style\": " + Json(web::recorded::StyleRules("#Form1[aria-busy]")) +
-                      ",\n\"texts\": {";
+                      ",\n\"style\": " + Json(web::recorded::StyleRules()) + ",\n\"texts\": {";
     const char* sep = "";
     for (const auto& [key, text] : sentences) {
         out += sep;
