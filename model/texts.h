@@ -94,6 +94,27 @@ inline constexpr const char* kTileRowName = "Bilder"; // the page's row of tiles
 
 // The page's own sentences.
 inline constexpr const char* kNeedsScript = "Tessimo braucht JavaScript und WebAssembly.";
+// The page as an app: its name and what it is (as the desktop entry says).
+inline constexpr const char* kAppName = "Tessimo";
+inline constexpr const char* kAppDescription =
+    "Finde die versteckte dreistellige Zahl in zehn Versuchen";
+// Beside the help box's button: the licence notice and its links.
+inline constexpr const char* kLicenceNotice = "© 2026 Team Tessimo. GPL-3.0-or-later, ohne Gewähr:";
+inline constexpr const char* kSourceLink = "Quelltext";
+inline constexpr const char* kLicencesLink = "Lizenzen";
+// The page of licences: its title, its first line, and what each text covers.
+inline constexpr const char* kLicencesTitle = "Tessimo – Lizenzen";
+inline constexpr const char* kLicencesIntro =
+    "Die Seite enthält diese Teile; ihre Lizenzen stehen hier im Wortlaut.";
+inline constexpr const char* kLicenceOfGame =
+    "Tessimo: das Spiel, seine Bilder und sein Symbol (GPL-3.0-or-later)";
+inline constexpr const char* kLicenceOfFont =
+    "Die Schrift Tessimo Sans, ein Auszug aus Liberation Sans (OFL-1.1)";
+inline constexpr const char* kLicenceOfEmscripten =
+    "Die Laufzeit von Emscripten: JavaScript und Speicherverwaltung (MIT)";
+inline constexpr const char* kLicenceOfMusl = "Teile der C-Bibliothek musl (MIT)";
+inline constexpr const char* kLicenceOfLlvm =
+    "Teile von libc++, libc++abi und compiler-rt aus LLVM (Apache-2.0 WITH LLVM-exception)";
 inline constexpr const char* kEndedTitle = "Tessimo ist beendet";
 inline constexpr const char* kEnded = "Tessimo ist beendet.";
 inline constexpr const char* kEndedReload =

@@ -291,6 +291,9 @@ TEST_F(AssetGenerator, WritesEveryFileThatIsCommitted) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         expected << QString("icon/tessimo-%1.png").arg(size);
     }
+    expected << "icon/web-192.png"
+             << "icon/web-512.png"
+             << "icon/web-maskable-512.png";
     for (int d = 0; d < 10; ++d) {
         expected << QString("portraits/portrait-%1.bmp").arg(d)
                  << QString("tiles/tile-%1.bmp").arg(d);

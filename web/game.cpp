@@ -59,7 +59,11 @@ Game::Game() : page_(BuildPage()), sync_(page_) {
                         true);
     document.call<void>("addEventListener", val("pointerdown"),
                         val::module_property("tessimoPointerDown"), true);
-    sync_.Show(*form_);
+    if (TakingOver()) {
+        sync_.Shown(*form_); // the drawn window is the splash view
+    } else {
+        sync_.Show(*form_);
+    }
 }
 
 void Game::Click(int control) {

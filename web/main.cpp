@@ -1,32 +1,39 @@
-// The browser edition's entry: one Game for the page's life, and the three
-// functions the page's event listeners call.
-#include <emscripten/bind.h>
+// The browser edition's entry: one Game for the page's life. The page comes
+// with the splash view drawn at build time (web/tools/prerender.cpp) and
+// starts the WebAssembly before that markup is parsed; once it is, the game
+// takes that window over.
 #include <memory>
+#include <string>
 
-#include "web/game.h"
+#include "web/listeners.h"
 
 namespace {
 
-std::unique_ptr<tessimo::web::Game> game;
+using namespace tessimo::web;
 
-void OnClick(int control, emscripten::val /*event*/) {
-    game->Click(control);
-}
-void OnKey(emscripten::val event) {
-    game->Key(event);
-}
-void OnPointerDown(emscripten::val event) {
-    game->PointerDown(event);
+std::unique_ptr<Game> game;
+
+// The game takes over the window drawn into the page, element by element,
+// and then it is no longer busy.
+void Start(const val* /*args*/, int /*count*/) {
+    val drawn = Document().call<val>("getElementById", "Form1");
+    TakeOver(drawn);
+    game = std::make_unique<Game>();
+    TakeOver(val::null());
+    if (!drawn.isNull()) {
+        drawn.call<void>("removeAttribute", "aria-busy");
+    }
 }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(tessimo) {
-    emscripten::function("tessimoClick", &OnClick);
-    emscripten::function("tessimoKey", &OnKey);
-    emscripten::function("tessimoPointerDown", &OnPointerDown);
-}
-
 int main() {
-    game = std::make_unique<tessimo::web::Game>();
+    RegisterListeners(game);
+    val::Register("tessimoStart", &Start);
+    if (Document()["readyState"].as<std::string>() == "loading") {
+        Document().call<void>("addEventListener", "DOMContentLoaded",
+                              val::module_property("tessimoStart"));
+    } else {
+        Start(nullptr, 0);
+    }
 }

@@ -1,7 +1,6 @@
 #include "web/page.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -23,12 +22,6 @@ layout::Pixels LineRect(const layout::LineTwips& line) {
     const int y = layout::Px(std::min(line.y1, line.y2));
     return {x, y, layout::Px(std::abs(line.x2 - line.x1)) + 1,
             layout::Px(std::abs(line.y2 - line.y1)) + 1};
-}
-
-std::string Colour(unsigned rgb) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%06X", rgb);
-    return hex;
 }
 
 void BuildMenus(Page& page) {
@@ -57,13 +50,11 @@ void BuildLabels(Page& page) {
     for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
         const layout::LabelPlace& place = layout::kLabels[i];
         // Not appended: a label enters the document when it is first shown.
-        val label = Document().call<val>("createElement", val("div"));
-        label.set("id", Name("Label", place.number));
         std::string cls = place.font == layout::Font::Large ? "label large" : "label small";
         if (place.wraps) {
             cls += " wraps";
         }
-        label.set("className", cls);
+        val label = Element("div", Name("Label", place.number), cls);
         Place(label, layout::Px(place.rect));
         page.label.push_back(label);
     }
@@ -73,8 +64,8 @@ void BuildLabels(Page& page) {
     SetAttribute(message, "aria-label", texts::kMessageName);
     SetAttribute(message, "aria-atomic", "true");
     val counter = page.LabelElement(2);
-    counter["style"].set("background", Colour(layout::kCounterBackground));
-    counter["style"].set("color", Colour(layout::kCounterText));
+    counter["style"].set("background", CssColour(layout::kCounterBackground));
+    counter["style"].set("color", CssColour(layout::kCounterText));
     SetAttribute(counter, "role", "status");
     SetAttribute(counter, "aria-live", "off");
     SetAttribute(counter, "aria-label", texts::kCounterName);
@@ -105,7 +96,7 @@ void BuildPictures(Page& page) {
         Place(box, layout::Px(layout::PicturePlace(n)));
         SetAttribute(box, "role", "img"); // named by sync.cpp, as the Form stands
         box.set("tabIndex", 0);           // holds the focus, reacts to no key
-        box.set("hidden", true);
+        HideAtFirst(box);
         page.pictures.push_back(box);
     }
 }

@@ -14,6 +14,8 @@ class Sync {
   public:
     explicit Sync(Page& page) : page_(page) {}
     void Show(const Form& form);
+    // The page shows `form` already: it was drawn by Show at build time.
+    void Shown(const Form& form) { shown_ = form; }
 
   private:
     Page& page_;

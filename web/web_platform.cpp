@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/texts.h"
+
 namespace tessimo::web {
 
 void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
@@ -15,6 +17,18 @@ void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
     // A form of method "dialog": its one button closes the box, by click, Space or Return.
     val buttons = Make("form", box, "", "msgbox-buttons");
     SetAttribute(buttons, "method", "dialog");
+    // Beside the button, so the box grows no taller: the page is GPL object
+    // code, and says so, and where its source and licences are.
+    val notice = Make("small", buttons, "MsgBoxNotice", "msgbox-notice small");
+    notice.call<void>("append", std::string(texts::kLicenceNotice) + " ");
+    for (auto [text, address] : {std::pair{texts::kSourceLink, TESSIMO_SOURCE_URL},
+                                 std::pair{texts::kLicencesLink, "licences.html"}}) {
+        val link = Make("a", notice);
+        link.set("href", val(address));
+        link.set("target", val("_blank"));
+        link.set("textContent", val(text));
+        notice.call<void>("append", " ");
+    }
     val ok = Make("button", buttons, "MsgBoxOK", "command large");
     ok.set("textContent", val("OK"));
     ok.set("autofocus", true);

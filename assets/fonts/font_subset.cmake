@@ -1,17 +1,26 @@
-# tessimo_font_subset(OUTPUT FILE): a build rule that cuts Liberation Sans
-# Regular (Debian's fonts-liberation2) down to "Tessimo Sans", the characters
-# a German interface uses, as .ttf or .woff2 by FILE's extension.
+# tessimo_font_subset(OUTPUT FILE [TEXTS HEADER] [UNHINTED]): a build rule that
+# cuts Liberation Sans Regular (Debian's fonts-liberation2) down to "Tessimo
+# Sans", the characters a German interface uses (or only those of HEADER's
+# string literals and the digits), as .ttf or .woff2 by FILE's extension;
+# UNHINTED drops the hinting.
 set(TESSIMO_FONT_SOURCE /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     CACHE FILEPATH "Liberation Sans Regular, from which the built-in font is cut")
 set(TESSIMO_FONT_PYTHON /usr/bin/python3
     CACHE FILEPATH "A Python with fontTools (Debian's python3-fonttools)")
 
 function(tessimo_font_subset)
-  cmake_parse_arguments(PARSE_ARGV 0 F "" "OUTPUT" "")
+  cmake_parse_arguments(PARSE_ARGV 0 F "UNHINTED" "OUTPUT;TEXTS" "")
+  set(options)
+  if(F_TEXTS)
+    list(APPEND options --texts ${F_TEXTS})
+  endif()
+  if(F_UNHINTED)
+    list(APPEND options --unhinted)
+  endif()
   add_custom_command(OUTPUT ${F_OUTPUT}
     COMMAND ${TESSIMO_FONT_PYTHON} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset_font.py
-            ${TESSIMO_FONT_SOURCE} ${F_OUTPUT}
-    DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset_font.py ${TESSIMO_FONT_SOURCE}
+            ${TESSIMO_FONT_SOURCE} ${F_OUTPUT} ${options}
+    DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset_font.py ${TESSIMO_FONT_SOURCE} ${F_TEXTS}
     COMMENT "Cutting Tessimo Sans from Liberation Sans"
     VERBATIM)
 endfunction()

@@ -8,6 +8,7 @@
 #include "assets/generator/portraits.h"
 #include "assets/generator/quantise.h"
 #include "assets/generator/resample.h"
+#include "assets/generator/web_icons.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,9 @@ int Run(const QDir& out) {
              ok;
     }
     ok = Write(out.filePath("icon/tessimo.svg"), IconSvg()) && ok;
+    ok = WritePng(out.filePath("icon/web-192.png"), WebIcon(192)) && ok;
+    ok = WritePng(out.filePath("icon/web-512.png"), WebIcon(512)) && ok;
+    ok = WritePng(out.filePath("icon/web-maskable-512.png"), MaskableWebIcon(512)) && ok;
     ok = WritePng(out.filePath("contact-sheet.png"), ContactSheet(portraits, tiles)) && ok;
     return ok ? 0 : 1;
 }

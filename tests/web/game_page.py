@@ -138,7 +138,10 @@ class GamePage:
 
     def load(self):
         self.b.open(self.address)
-        self.b.wait_for("return document.getElementById('Command1') !== null", "the page to start")
+        # The page opens with its splash view drawn in advance and marked busy;
+        # the game takes that window over and clears the mark.
+        self.b.wait_for("const w = document.getElementById('Form1');"
+                        "return w !== null && !w.hasAttribute('aria-busy')", "the game to start")
         self.b.wait_for("return document.fonts.status === 'loaded'", "the font")
         if self.frozen:
             self.b.js(FROZEN_CLOCK)

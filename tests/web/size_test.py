@@ -1,19 +1,28 @@
 #!/usr/bin/python3
-"""The page stays within its budget of size: 400 KB on disk and 160 KB
-gzipped, one file with nothing beside it but the font's licence."""
+"""The page stays within its budget of size: 80 KB gzipped and 130 KB on
+disk, one file with nothing beside it but the licences; the site's files,
+each served as it is or gzipped, within 170 KB together (its icons, fetched
+only to install it, are a third of that)."""
 import gzip
+import os
+import pathlib
 import unittest
 
 from game_page import PAGE
 
 KB = 1000
+SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", PAGE.parent / "site"))
 
 
 class Size(unittest.TestCase):
     def test_the_page_is_within_its_size_budget(self):
         raw = PAGE.read_bytes()
-        self.assertLessEqual(len(raw), 400 * KB)
-        self.assertLessEqual(len(gzip.compress(raw, 9)), 160 * KB)
+        self.assertLessEqual(len(raw), 130 * KB)
+        self.assertLessEqual(len(gzip.compress(raw, 9)), 80 * KB)
+
+    def test_the_site_is_within_its_size_budget(self):
+        files = [f.read_bytes() for f in SITE.iterdir()]
+        self.assertLessEqual(sum(min(len(f), len(gzip.compress(f, 9))) for f in files), 170 * KB)
 
 
 if __name__ == "__main__":

@@ -1,67 +1,251 @@
 #!/usr/bin/python3
-"""Puts the browser edition into one self-contained HTML file: the compiled
-game (JavaScript with its WebAssembly inside), the style sheet, the built-in
-font, the portraits and tiles, and the icon, all inline as data: URLs.
+"""Puts the browser edition together, twice from the same parts:
 
-    make_page.py SHELL CSS FONT.woff2 ASSETS_DIR GAME.js OUTPUT.html
+  - one self-contained HTML file, for sharing: the compiled game, the style
+    sheets, the built-in font, the portraits, tiles and icon all inside;
+  - a site for any static host: index.html beside its files, a web app
+    manifest with its icons, and a service worker that keeps every file for
+    playing with no network.
 
-The bitmaps are stored as PNG, which keeps every pixel of the palette BMPs and
-takes a fraction of their size; each one is decoded again and compared.
+Both open with the splash view already drawn (the page's own code drew it at
+build time: prerender.cpp), carry a Content-Security-Policy that names the
+hash of every inline script and style, and say in one sentence that they need
+JavaScript and WebAssembly where they cannot run. The bitmaps become lossless
+WebP; each one is decoded again and compared pixel for pixel.
+
+    make_page.py PARTS.json SHELL.html START.js WORKER.js ASSETS_DIR FONT.woff2
+                 RUNTIME.js GAME.wasm LICENCES.html OUTPUT.html SITE_DIR CSS...
 """
 import base64
+import gzip
+import hashlib
 import io
+import json
+import pathlib
+import re
 import sys
 
 from PIL import Image
+
+# The window's face and the page around it (page.css), for the browser's frame
+# and the installed app's splash.
+THEME = "#efefef"
+BACKGROUND = "#808080"
+ICONS = [("web-192.png", "192x192", "any"), ("web-512.png", "512x512", "any"),
+         ("web-maskable-512.png", "512x512", "maskable")]
 
 
 def data_url(kind, payload):
     return f"data:{kind};base64,{base64.b64encode(payload).decode('ascii')}"
 
 
-def png_of(bmp_path):
+def webp_of(bmp_path):
     with Image.open(bmp_path) as bitmap:
-        bitmap.load()
+        rgb = bitmap.convert("RGB")
+    out = io.BytesIO()
+    rgb.save(out, "WEBP", lossless=True, quality=100, method=6, exact=True)
+    with Image.open(io.BytesIO(out.getvalue())) as again:
+        if list(again.convert("RGB").getdata()) != list(rgb.getdata()):
+            raise SystemExit(f"{bmp_path}: WebP differs from the bitmap")
+    return out.getvalue()
+
+
+def smallest_png(path):
+    """The PNG compressed as far as Pillow goes, the same pixels."""
+    with Image.open(path) as icon:
+        icon.load()
         out = io.BytesIO()
-        bitmap.save(out, "PNG", optimize=True)
+        icon.save(out, "PNG", optimize=True)
         with Image.open(io.BytesIO(out.getvalue())) as again:
-            if list(again.convert("RGB").getdata()) != list(bitmap.convert("RGB").getdata()):
-                raise SystemExit(f"{bmp_path}: PNG differs from the bitmap")
-        return out.getvalue()
+            if again.tobytes() != icon.tobytes() or again.mode != icon.mode:
+                raise SystemExit(f"{path}: the PNG written again differs")
+    data = out.getvalue()
+    return data if len(data) < path.stat().st_size else path.read_bytes()
 
 
-def picture_rules(assets):
-    rules = []
+def pictures(assets):
+    """(CSS class, file name, WebP bytes) of every portrait and tile."""
     for digit in range(10):
         for kind, folder in (("portrait", "portraits"), ("tile", "tiles")):
-            png = png_of(f"{assets}/{folder}/{kind}-{digit}.bmp")
-            rules.append(f".{kind}-{digit}{{background-image:url({data_url('image/png', png)})}}")
-    return "\n".join(rules)
+            yield f"{kind}-{digit}", f"{kind}-{digit}.webp", webp_of(f"{assets}/{folder}/{kind}-{digit}.bmp")
 
 
-def main(shell, css, font, assets, script, output):
-    with open(font, "rb") as f:
-        face = ('@font-face{font-family:"Tessimo Sans";font-style:normal;font-weight:400;'
-                f'src:url({data_url("font/woff2", f.read())}) format("woff2")}}')
-    with open(css, encoding="utf-8") as f:
-        style = "\n".join([face, f.read(), picture_rules(assets)])
-    with open(f"{assets}/icon/tessimo.ico", "rb") as f:
-        icon = data_url("image/x-icon", f.read())
-    with open(script, encoding="utf-8") as f:
-        code = f.read()
-    if "</script" in code.lower():
-        raise SystemExit(f"{script} would end its <script> element early")
-    with open(shell, encoding="utf-8") as f:
-        page = f.read()
-    for mark, text in (("@ICON@", icon), ("@STYLE@", style), ("@SCRIPT@", code)):
-        if page.count(mark) != 1:
-            raise SystemExit(f"{shell}: expected {mark} once")
-        page = page.replace(mark, text)
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(page)
+def minified_css(css):
+    """The style sheet without comments and the blanks nothing needs (but any
+    before a colon, which can be a descendant's pseudo-class)."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    return re.sub(r"\s*([{};,])\s*|:\s+", lambda m: m.group(1) or ":", css).strip()
+
+
+def without_comment_lines(js):
+    return re.sub(r"^[ \t]*//.*\n", "", js, flags=re.M)
+
+
+def font_face(url):
+    return ('@font-face{font-family:"Tessimo Sans";font-style:normal;font-weight:400;'
+            f'src:url({url}) format("woff2")}}')
+
+
+def sha256(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def inline_hashes(page, tag):
+    """The hashes of the contents of every inline <tag> element of the page."""
+    return [sha256(m.group(1)) for m in re.finditer(rf"<{tag}>(.*?)</{tag}>", page, re.S)]
+
+
+def policy(page, own):
+    """The page's Content-Security-Policy: its own files (or none), the hashes
+    of its inline code, and WebAssembly."""
+    files = "'self'" if own else None
+    rules = [
+        "default-src 'none'",
+        " ".join(["script-src", *inline_hashes(page, "script"), "'wasm-unsafe-eval'"]),
+        " ".join(["style-src", *inline_hashes(page, "style")]),
+        "img-src " + (files or "data:"),
+        "font-src " + (files or "data:"),
+    ]
+    if own:
+        rules += ["connect-src 'self'", "manifest-src 'self'", "worker-src 'self'"]
+    rules += ["base-uri 'none'", "form-action 'none'"]
+    return "; ".join(rules)
+
+
+def fill(template, marks):
+    for mark, text in marks.items():
+        if template.count(mark) != 1:
+            raise SystemExit(f"expected {mark} once in the template")
+        template = template.replace(mark, text)
+    return template
+
+
+def escaped(text):
+    return text.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
+
+
+def page(shell, parts, style, script, head, own):
+    text = parts["texts"]
+    marks = {"@TITLE@": escaped(parts["title"]), "@DESCRIPTION@": escaped(text["appDescription"]),
+             "@THEME@": THEME, "@HEAD@": head, "@STYLE@": style, "@MARKUP@": parts["markup"],
+             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script}
+    draft = fill(shell.replace("@POLICY@", "@POLICY_LATER@"), marks)
+    return draft.replace("@POLICY_LATER@", policy(draft, own))
+
+
+def starter(start_js, parts, runtime, wasm_source, later=()):
+    if "</script" in runtime.lower():
+        raise SystemExit("the runtime would end its <script> element early")
+    if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
+        raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
+    return fill(without_comment_lines(start_js), {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
+                           '["@LATER@"]': json.dumps(list(later)),
+                           "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
+
+
+def shown(markup):
+    """The picture classes of the elements the splash view shows."""
+    tags = re.findall(r"<[a-z]+ [^>]*>", markup)
+    return {cls for tag in tags if not re.search(r" hidden[ >]", tag)
+            for cls in re.findall(r"\b(?:portrait|tile)-\d\b", tag)}
+
+
+def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output):
+    # The pictures of the splash view come with the page's style; the others
+    # are added once the page is read (start.js), so that they hold up neither
+    # its first paint nor the game.
+    first, later = [], []
+    splash = shown(parts["markup"])
+    for cls, _, data in pictures(assets):
+        (first if cls in splash else later).append(
+            f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
+    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
+    # The WebAssembly gzipped inside: base64 of compressed bytes stays that small,
+    # and the browser inflates it while it reads the page. (A data: address
+    # would be fetched through the network service, later.)
+    packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
+    source = (f'var base64 = "{packed}", packed;\n'
+              "  if (Uint8Array.fromBase64) {\n"
+              "    packed = Uint8Array.fromBase64(base64);\n"
+              "  } else { // a loop in the interpreter: some milliseconds more\n"
+              "    var text = atob(base64);\n"
+              "    packed = new Uint8Array(text.length);\n"
+              "    for (var i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);\n"
+              "  }\n"
+              "  // A stream of its own, not a Blob's: no round trip to the blob store.\n"
+              "  run(new Response(new ReadableStream({start: function (c) { c.enqueue(packed); c.close(); }})\n"
+              '    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());')
+    script = f"<script>{starter(start_js, parts, runtime, source, later)}</script>"
+    icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
+    output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")
+
+
+def manifest(parts):
+    text = parts["texts"]
+    return json.dumps({
+        "name": text["appName"], "short_name": text["appName"],
+        "description": text["appDescription"], "lang": "de", "dir": "ltr",
+        "start_url": "./", "scope": "./", "id": "./", "display": "standalone",
+        "theme_color": THEME, "background_color": BACKGROUND,
+        "icons": [{"src": name, "sizes": sizes, "type": "image/png", "purpose": purpose}
+                  for name, sizes, purpose in ICONS],
+    }, ensure_ascii=False, indent=2) + "\n"
+
+
+def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, licences, folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    files = {"TessimoSans.woff2": font, "tessimo.wasm": wasm, "licences.html": licences,
+             "favicon.ico": (assets / "icon/tessimo.ico").read_bytes()}
+    rules = []
+    for cls, name, data in pictures(assets):
+        files[name] = data
+        rules.append(f".{cls}{{background-image:url({name})}}")
+    for name, _, _ in ICONS:
+        files[name] = smallest_png(assets / "icon" / name)
+    files["manifest.webmanifest"] = manifest(parts).encode("utf-8")
+    source = ('run(fetch("tessimo.wasm").then(function (response) { return response.arrayBuffer(); }));\n'
+              '  if ("serviceWorker" in navigator) {\n'
+              '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
+              "  }")
+    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
+    style = "\n".join([font_face("TessimoSans.woff2"), css, parts["style"], *rules])
+    head = "\n".join([
+        '<link rel="manifest" href="manifest.webmanifest">',
+        '<link rel="icon" type="image/x-icon" href="favicon.ico">',
+        '<link rel="apple-touch-icon" href="web-192.png">',
+        '<link rel="preload" href="TessimoSans.woff2" as="font" type="font/woff2" crossorigin>',
+        '<link rel="preload" href="tessimo.wasm" as="fetch" type="application/wasm" crossorigin>',
+    ])
+    files["index.html"] = page(shell, parts, style, script, head, own=True).encode("utf-8")
+    # The worker changes with any file it keeps: that is how a new version is found.
+    names = ["./"] + sorted(files)
+    version = hashlib.sha256(b"".join(hashlib.sha256(files[n]).digest() for n in names[1:])).hexdigest()[:16]
+    worker = fill(worker_js, {"@VERSION@": version, '["@FILES@"]': json.dumps(names)})
+    files["sw.js"] = worker.encode("utf-8")
+    for stale in folder.iterdir():
+        if stale.name not in files:
+            stale.unlink()
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
+
+
+def main(parts, shell, start, worker, assets, font, runtime, wasm, licences, output, site_dir, *css):
+    parts = json.loads(pathlib.Path(parts).read_text(encoding="utf-8"))
+    shell = pathlib.Path(shell).read_text(encoding="utf-8")
+    start_js = pathlib.Path(start).read_text(encoding="utf-8")
+    worker_js = pathlib.Path(worker).read_text(encoding="utf-8")
+    assets = pathlib.Path(assets)
+    font = pathlib.Path(font).read_bytes()
+    runtime = pathlib.Path(runtime).read_text(encoding="utf-8")
+    wasm = pathlib.Path(wasm).read_bytes()
+    style = minified_css("\n".join(pathlib.Path(c).read_text(encoding="utf-8") for c in css))
+    single_file(shell, start_js, parts, style, font, assets, runtime, wasm, pathlib.Path(output))
+    site(shell, start_js, worker_js, parts, style, font, assets, runtime, wasm,
+         pathlib.Path(licences).read_bytes(), pathlib.Path(site_dir))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) < 13:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -1,0 +1,334 @@
+#!/usr/bin/python3
+"""The page's delivery: the site served by a static host under a sub-path
+(installable by Chromium's own check, its manifest and icons, the service
+worker in control after a reload, playing with the server stopped, a new
+version served from the start after it was found, nothing stored but the
+worker's cache); the Content-Security-Policy, with no violation while a game
+is played; the splash view drawn in advance exactly as the game draws it; the
+one sentence where WebAssembly or JavaScript is missing; and the licence
+notice with its links."""
+import base64
+import html.parser
+import io
+import os
+import pathlib
+import shutil
+import tempfile
+import unittest
+import urllib.parse
+
+from PIL import Image
+
+from browser import ENGINE, Browser, needs_devtools
+from game_page import PAGE, GamePage
+from static_server import StaticServer
+
+SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", "build/web/site")).resolve()
+SOURCE_URL = os.environ.get("TESSIMO_SOURCE_URL", "https://www.tessimo.example.org/quelltext/")
+SUB_PATH = "/spiele/tessimo/"
+NEEDS = "Tessimo braucht JavaScript und WebAssembly."
+
+# Every Content-Security-Policy violation of the page, from its first script on.
+WATCH = """window.violations = [];
+document.addEventListener('securitypolicyviolation',
+  e => window.violations.push(e.violatedDirective + ' ' + e.blockedURI));"""
+
+ASYNC = """const done = arguments[arguments.length - 1];
+Promise.resolve().then(() => %s).then(done, e => done('error: ' + e));"""
+
+STORED = """Promise.all([indexedDB.databases(), caches.keys()]).then(([dbs, names]) => ({
+  cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
+  databases: dbs.length, caches: names}))"""
+
+# The element tree under Form1 without inline styles, the busy mark and empty
+# texts: what the page drew in advance is held to what the game builds.
+TREE = """
+const tree = e => e.nodeType === Node.TEXT_NODE ? e.data : [e.tagName,
+  [...e.attributes].filter(a => a.name !== 'style' && a.name !== 'aria-busy')
+    .map(a => a.name + '=' + a.value).sort(),
+  [...e.childNodes].filter(c => c.nodeType !== Node.TEXT_NODE || c.data !== '').map(tree)];
+"""
+
+
+def play(page):
+    """A short game and every dialogue: menu, guesses, help box."""
+    page.new_game()
+    for guess in ("123", "456"):
+        page.enter(guess)
+        page.ok()
+    page.enter("7")
+    page.neu()
+    page.click("Hilfe")
+    page.keys("\ue007")  # Return closes the box
+
+
+class Site(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="tessimo-site-")) / "site"
+        shutil.copytree(SITE, self.folder)
+        self.server = StaticServer(self.folder, SUB_PATH)
+        self.browser = Browser().__enter__()
+        if ENGINE == "chromium":
+            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        self.page = GamePage(self.browser, self.server.address)
+
+    def tearDown(self):
+        self.browser.__exit__(None, None, None)
+        self.server.stop()
+        shutil.rmtree(self.folder.parent, ignore_errors=True)
+
+    def run_js(self, promise):
+        return self.browser.driver.execute_async_script(ASYNC % promise)
+
+    def wait_js(self, promise, what):
+        return self.browser.wait_for(lambda: self.run_js(promise), what)
+
+    def controlled(self):
+        self.page.load()
+        self.browser.wait_for("return navigator.serviceWorker.controller !== null",
+                              "the service worker to take control")
+
+    @needs_devtools
+    def test_chromium_finds_it_installable_by_its_manifest(self):
+        self.page.load()
+        self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        answer = self.browser.cdp("Page.getAppManifest")
+        self.assertEqual(answer["errors"], [])
+        self.assertEqual(answer["url"], self.server.address + "manifest.webmanifest")
+        manifest = __import__("json").loads(answer["data"])
+        for key, value in {"name": "Tessimo", "short_name": "Tessimo", "lang": "de",
+                           "start_url": "./", "scope": "./", "display": "standalone",
+                           "description": "Finde die versteckte dreistellige Zahl in zehn Versuchen",
+                           "theme_color": "#efefef", "background_color": "#808080"}.items():
+            self.assertEqual(manifest[key], value, key)
+        # The splash colour is the page's own background.
+        self.assertEqual(self.browser.js("return getComputedStyle(document.body).backgroundColor"),
+                         "rgb(128, 128, 128)")
+        icons = {(i["sizes"], i["purpose"]): i["src"] for i in manifest["icons"]}
+        self.assertEqual(set(icons), {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")})
+        for (sizes, purpose), src in icons.items():
+            with Image.open(self.folder / src) as icon:
+                self.assertEqual("%dx%d" % icon.size, sizes, src)
+                self.assertEqual(icon.format, "PNG")
+                if purpose == "maskable":  # it fills its square: no mask shows a clear corner
+                    self.assertEqual(icon.convert("RGBA").getpixel((0, 0))[3], 255)
+        meta = self.browser.js("""const m = n => document.querySelector(`meta[name=${n}]`).content;
+            return [m('description'), m('theme-color')];""")
+        self.assertEqual(meta, [manifest["description"], manifest["theme_color"]])
+
+    def test_after_one_visit_it_plays_with_the_server_stopped(self):
+        self.controlled()
+        self.page.load()  # a reload, under the worker
+        self.assertTrue(self.browser.js("return navigator.serviceWorker.controller !== null"))
+        self.server.stop()
+        self.page.load()
+        play(self.page)
+        s = self.page.state()
+        self.assertEqual(s["labels"]["1"], "Versuch :")
+        self.assertEqual(s["labels"]["2"], "3")
+        self.assertFalse(s["boxOpen"])
+        # Every file the game may still ask for is at hand.
+        files = sorted(f.name for f in self.folder.iterdir() if f.name != "sw.js")
+        answers = self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok, () => false)))" % files)
+        self.assertEqual(dict(zip(files, answers)), {f: True for f in files})
+        if ENGINE == "chromium":
+            self.assertEqual(self.browser.js("return window.violations"), [])
+
+    def test_a_new_version_plays_from_the_start_after_it_was_found(self):
+        self.controlled()
+        before = self.run_js("caches.keys()")
+        self.assertEqual(len(before), 1)
+        self.assertTrue(before[0].startswith(f"tessimo {self.server.address} "), before)
+        # A deploy: another file changes, and with it the worker's version.
+        licences = self.folder / "licences.html"
+        licences.write_text(licences.read_text(encoding="utf-8").replace(
+            "</body>", "<p>Neue Fassung</p></body>"), encoding="utf-8")
+        worker = self.folder / "sw.js"
+        worker.write_text(worker.read_text(encoding="utf-8").replace(
+            'var VERSION = "', 'var VERSION = "next-'), encoding="utf-8")
+        self.page.load()  # finds the new worker, which fills its cache and takes over
+        kept = self.wait_js("caches.keys().then(k => k.length === 1 && k[0].includes(' next-') && k)",
+                            "the new version's cache alone")
+        self.page.load()
+        self.server.stop()
+        text = self.run_js("fetch('licences.html').then(r => r.text())")
+        self.assertIn("Neue Fassung", text)
+        self.assertEqual(self.run_js("caches.keys()"), kept)
+
+    def test_it_stores_nothing_but_the_workers_cache(self):
+        self.controlled()
+        play(self.page)
+        stored = self.run_js(STORED)
+        self.assertEqual({k: v for k, v in stored.items() if k != "caches"},
+                         {"cookie": "", "local": 0, "session": 0, "databases": 0})
+        self.assertEqual(len(stored["caches"]), 1)
+        if ENGINE == "chromium":
+            self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
+
+    @needs_devtools
+    def test_the_splash_view_drawn_in_advance_looks_as_the_game_draws_it(self):
+        shots = []
+        for blocked in (["*tessimo.wasm"], []):
+            self.browser.cdp("Network.enable")
+            self.browser.cdp("Network.setBlockedURLs", {"urls": blocked})
+            self.browser.open(self.server.address + "index.html?" + str(len(shots)))
+            busy = "return document.getElementById('Form1').hasAttribute('aria-busy')"
+            if blocked:
+                self.browser.wait_for("return performance.getEntriesByName('first-contentful-paint').length",
+                                      "the first paint")
+                self.assertTrue(self.browser.js(busy))
+            else:
+                self.browser.wait_for(busy.replace("return", "return !"), "the game")
+            # The font and the eleven pictures of the splash view, painted.
+            self.browser.wait_for("return document.fonts.status === 'loaded' && performance"
+                                  ".getEntriesByType('resource').filter(e => e.name.endsWith('.webp')).length >= 11",
+                                  "the font and pictures")
+            self.run_js("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+            rect = self.page.rect("Form1")
+            png = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                "x": rect["x"], "y": rect["y"], "width": rect["width"], "height": rect["height"],
+                "scale": 1}})
+            shots.append(Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB"))
+        self.assertEqual(shots[0].size, shots[1].size)
+        self.assertEqual(list(shots[0].getdata()), list(shots[1].getdata()))
+
+
+class Policy(unittest.TestCase):
+    """The Content-Security-Policy of the single file and of the site."""
+
+    @needs_devtools
+    def test_no_violation_while_a_game_is_played(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            site = pathlib.Path(tmp) / "site"
+            shutil.copytree(SITE, site)
+            with StaticServer(site, SUB_PATH) as server:
+                for address in (PAGE.as_uri(), server.address):
+                    with self.subTest(address=address), Browser() as b:
+                        b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+                        page = GamePage(b, address)
+                        page.load()
+                        rules = b.js("return document.querySelector("
+                                     "'meta[http-equiv=Content-Security-Policy]').content")
+                        self.assertIn("default-src 'none'", rules)
+                        self.assertIn("'wasm-unsafe-eval'", rules)
+                        self.assertNotIn("unsafe-inline", rules)
+                        self.assertNotIn("'unsafe-eval'", rules)
+                        play(page)
+                        page.learn_hidden_number()
+                        page.click("Spiel")
+                        page.click("Ende")
+                        b.wait_for("return document.getElementById('Ended') !== null", "the end")
+                        self.assertEqual(b.js("return window.violations"), [])
+
+
+class Splash(unittest.TestCase):
+    def test_the_splash_view_in_the_file_is_the_window_the_game_builds(self):
+        with Browser() as b:
+            page = GamePage(b, PAGE.as_uri())
+            page.load()
+            drawn, built = b.js(TREE + """
+                return [tree(new DOMParser().parseFromString(arguments[0], 'text/html')
+                             .getElementById('Form1')),
+                        tree(document.getElementById('Form1'))];""", PAGE.read_text(encoding="utf-8"))
+            self.assertEqual(drawn, built)
+
+
+class WithoutWebAssembly(unittest.TestCase):
+    """Where the game cannot run, the page says why in one sentence."""
+
+    def check(self, browser, address):
+        browser.open(address)
+        browser.wait_for(f"return document.body.innerText.includes({NEEDS!r})", "the sentence")
+        self.assertEqual(browser.js("return document.body.innerText.trim()"), NEEDS)
+        self.assertFalse(browser.js("const w = document.getElementById('Form1');"
+                                    "return w !== null && w.getClientRects().length > 0"))
+
+    @needs_devtools
+    def test_without_webassembly(self):
+        with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
+            # As in a browser whose WebAssembly is switched off: no such object.
+            b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
+            for address in (PAGE.as_uri(), server.address):
+                with self.subTest(address=address):
+                    self.check(b, address)
+                    self.assertTrue(b.js("return typeof WebAssembly === 'undefined'"))
+
+    def test_where_webassembly_may_not_run(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            site = pathlib.Path(tmp) / "site"
+            shutil.copytree(SITE, site)
+            single = pathlib.Path(tmp) / PAGE.name
+            shutil.copy(PAGE, single)
+            for page in (site / "index.html", single):  # a policy without 'wasm-unsafe-eval'
+                text = page.read_text(encoding="utf-8")
+                self.assertIn(" 'wasm-unsafe-eval'", text)
+                page.write_text(text.replace(" 'wasm-unsafe-eval'", ""), encoding="utf-8")
+            with StaticServer(site, SUB_PATH) as server, Browser() as b:
+                for address in (single.as_uri(), server.address):
+                    with self.subTest(address=address):
+                        self.check(b, address)
+
+    @needs_devtools
+    def test_without_javascript(self):
+        with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
+            b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+            for address in (PAGE.as_uri(), server.address):
+                with self.subTest(address=address):
+                    self.check(b, address)
+
+
+class Headings(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.headings, self.text, self._in = [], [], None
+
+    def handle_starttag(self, tag, attrs):
+        self._in = tag
+
+    def handle_endtag(self, tag):
+        self._in = None
+
+    def handle_data(self, data):
+        if self._in in ("h1", "h2", "title"):
+            self.headings.append(data)
+        self.text.append(data)
+
+
+class LicenceNotice(unittest.TestCase):
+    def test_the_help_box_says_gpl_and_links_to_the_source_and_the_licences(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            site = pathlib.Path(tmp) / "site"
+            shutil.copytree(SITE, site)
+            with StaticServer(site, SUB_PATH) as server:
+                for address, folder in ((PAGE.as_uri(), PAGE.parent), (server.address, site)):
+                    with self.subTest(address=address), Browser() as b:
+                        page = GamePage(b, address)
+                        page.load()
+                        page.click("Hilfe")
+                        notice = b.js("""const n = document.querySelector('#MsgBox #MsgBoxNotice');
+                            return {text: n.textContent, visible: n.getClientRects().length > 0,
+                                    links: [...n.querySelectorAll('a')].map(a => [a.textContent, a.href])};""")
+                        self.assertTrue(notice["visible"])
+                        self.assertEqual(notice["text"].split(), ["©", "2026", "Team", "Tessimo.",
+                                         "GPL-3.0-or-later,", "ohne", "Gewähr:", "Quelltext", "Lizenzen"])
+                        links = dict(notice["links"])
+                        self.assertEqual(set(links), {"Quelltext", "Lizenzen"})
+                        self.assertEqual(links["Quelltext"], SOURCE_URL)
+                        self.assertEqual(links["Lizenzen"], urllib.parse.urljoin(address, "licences.html"))
+                        self.check_licences(folder / "licences.html")
+
+    def check_licences(self, path):
+        parser = Headings()
+        parser.feed(path.read_text(encoding="utf-8"))
+        text = "".join(parser.text)
+        self.assertIn("Tessimo – Lizenzen", parser.headings)
+        for words in ("GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007",  # the game
+                      "SIL OPEN FONT LICENSE Version 1.1",                      # the font
+                      "The Emscripten Authors", "Permission is hereby granted",  # the runtime
+                      "Rich Felker",                                             # musl
+                      "Apache License", "Version 2.0, January 2004", "LLVM Exceptions"):
+            self.assertIn(words, text, path)
+
+
+if __name__ == "__main__":
+    unittest.main()

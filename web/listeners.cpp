@@ -1,0 +1,28 @@
+#include "web/listeners.h"
+
+namespace tessimo::web {
+
+namespace {
+
+std::unique_ptr<Game>* current = nullptr;
+
+void OnClick(const val* args, int /*count*/) {
+    (*current)->Click(args[0].as<int>()); // bound to the control; the event follows
+}
+void OnKey(const val* args, int /*count*/) {
+    (*current)->Key(args[0]);
+}
+void OnPointerDown(const val* args, int /*count*/) {
+    (*current)->PointerDown(args[0]);
+}
+
+} // namespace
+
+void RegisterListeners(std::unique_ptr<Game>& game) {
+    current = &game;
+    val::Register("tessimoClick", &OnClick);
+    val::Register("tessimoKey", &OnKey);
+    val::Register("tessimoPointerDown", &OnPointerDown);
+}
+
+} // namespace tessimo::web
