@@ -50,7 +50,8 @@ FCP = "return (performance.getEntriesByName('first-contentful-paint')[0] || {}).
 # When the "Spiel" menu first shows, in the page's clock (from navigation on).
 WATCH_MENU = """new MutationObserver(() => {
   const menu = document.getElementById('SpielMenu');
-  if (menu && !menu.hidden && window.menuOpenedAt === undefined) window.menuOpenedAt = performance.now();
+  const shown = menu && !menu.hidden && (!menu.closest('details') || menu.closest('details').open);
+  if (shown && window.menuOpenedAt === undefined) window.menuOpenedAt = performance.now();
 }).observe(document, {subtree: true, childList: true, attributes: true});"""
 
 # The page's clock is coarse (0.1 ms here), so clicks are timed in batches of

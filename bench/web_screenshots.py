@@ -80,6 +80,7 @@ def window_shots(game, tables, out):
 def page_shots(page, size, out):
     """Runs the steps on the page; returns the PNGs written, each size (the window's) pixels."""
     with Browser() as b:
+        b.viewport(size[0] + 16, size[1] + 16)  # the page shows the game at its own size there
         game = GamePage(b, page.as_uri(), frozen=False)
         game.load()
 

@@ -247,10 +247,18 @@ void Game::PointerDown(val event) {
     }
 }
 
+// The drawn window takes clicks before the game is in, and the browser opens
+// "&Spiel" by itself: the menu the player sees is the game's from now on.
+void Game::TakeOverMenu() {
+    if (!menuOpen_ && page_.disclosure["open"].as<bool>()) {
+        OpenMenu();
+    }
+}
+
 void Game::OpenMenu() {
     returnFocus_ = Document()["activeElement"];
     menuOpen_ = true;
-    page_.menu.set("hidden", false);
+    page_.disclosure.set("open", true);
     SetAttribute(page_.spiel, "aria-expanded", "true");
     page_.neu.call<void>("focus");
 }
@@ -260,7 +268,7 @@ void Game::CloseMenu() {
         return;
     }
     menuOpen_ = false;
-    page_.menu.set("hidden", true);
+    page_.disclosure.set("open", false);
     SetAttribute(page_.spiel, "aria-expanded", "false");
     if (!returnFocus_.isNull() && !returnFocus_.isUndefined()) {
         returnFocus_.call<void>("focus");

@@ -29,6 +29,8 @@ class Game {
     void Click(int control);
     void Key(val event);
     void PointerDown(val event);
+    // Once the drawn window is the game's: "&Spiel" as the player left it.
+    void TakeOverMenu();
 
   private:
     // Runs one event procedure to its end, then shows its end state.

@@ -7,7 +7,10 @@ namespace {
 std::unique_ptr<Game>* current = nullptr;
 
 void OnClick(const val* args, int /*count*/) {
-    (*current)->Click(args[0].as<int>()); // bound to the control; the event follows
+    // Bound to the control; the event follows. The game opens and closes
+    // "&Spiel" itself, so the browser's disclosure does nothing of its own.
+    args[1].call<void>("preventDefault");
+    (*current)->Click(args[0].as<int>());
 }
 void OnKey(const val* args, int /*count*/) {
     (*current)->Key(args[0]);

@@ -20,6 +20,7 @@ void Start(const val* /*args*/, int /*count*/) {
     TakeOver(drawn);
     game = std::make_unique<Game>();
     TakeOver(val::null());
+    game->TakeOverMenu();
     if (!drawn.isNull()) {
         drawn.call<void>("removeAttribute", "aria-busy");
     }

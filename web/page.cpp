@@ -27,14 +27,14 @@ layout::Pixels LineRect(const layout::LineTwips& line) {
 void BuildMenus(Page& page) {
     val bar = Make("div", page.window, "MenuBar", "menubar");
     SetAttribute(bar, "role", "menubar");
-    page.spiel = Make("button", bar, "Spiel", "menubar-item");
+    page.disclosure = Make("details", bar, "SpielGroup", "menubar-group");
+    page.spiel = Make("summary", page.disclosure, "Spiel", "menubar-item");
     SetAttribute(page.spiel, "aria-haspopup", "menu");
     SetAttribute(page.spiel, "aria-expanded", "false");
-    page.hilfe = Make("button", bar, "Hilfe", "menubar-item");
-    page.menu = Make("div", page.window, "SpielMenu", "menu");
+    page.menu = Make("div", page.disclosure, "SpielMenu", "menu");
     SetAttribute(page.menu, "role", "menu");
     SetAttribute(page.menu, "aria-labelledby", "Spiel");
-    page.menu.set("hidden", true);
+    page.hilfe = Make("button", bar, "Hilfe", "menubar-item");
     page.neu = Make("button", page.menu, "Neu", "menu-item");
     page.line1 = Make("div", page.menu, "Line1", "menu-separator");
     SetAttribute(page.line1, "role", "separator");

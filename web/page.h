@@ -21,9 +21,11 @@ struct Page {
     std::vector<val> tiles;    // Image1 .. Image10
     std::vector<val> lines;    // as layout::kLines lists them
     val command1 = val::null(), command2 = val::null();
-    // The menu bar's entries and the "&Spiel" menu with its items.
+    // The menu bar's entries and the "&Spiel" menu with its items. "&Spiel" and
+    // its menu are a disclosure of the browser's own (details), which opens
+    // with no script: a click on it is taken from the first frame on.
     val spiel = val::null(), menu = val::null(), neu = val::null(), line1 = val::null(),
-        ende = val::null(), hilfe = val::null();
+        ende = val::null(), hilfe = val::null(), disclosure = val::null();
 
     val& Picture(int n) { return pictures.at(static_cast<std::size_t>(n - 1)); }
     val& Tile(int k) { return tiles.at(static_cast<std::size_t>(k - 1)); }

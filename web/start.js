@@ -1,7 +1,8 @@
-// Starts the game as early as the page can: its WebAssembly is compiled while
-// the browser reads the rest of the page (the game waits for the document);
-// where the browser has no WebAssembly, or cannot run it, the page says so in
-// one sentence. The page assembler (tools/make_page.py) fills in the
+// Starts the game as early as the page can: the drawn window shows from the
+// first frame on, and the game takes it over right after that frame, with the
+// clicks and keys that came before it; "Spiel" opens without the game (the
+// browser's own disclosure). Where the browser has no WebAssembly, or cannot
+// run it, the page says so in one sentence. The page assembler (tools/make_page.py) fills in the
 // sentence, Emscripten's runtime and where the WebAssembly comes from: inside
 // the page, or a file of the site beside it.
 (function () {
@@ -29,15 +30,54 @@
     parsed(without);
     return;
   }
-  // The document read, as a promise.
-  var read = new Promise(function (resolve) { parsed(resolve); });
-  // The game's instance, once the page is read and its WebAssembly (`bytes`,
-  // a promise) is at hand: compiled there and then, so that the game takes
-  // the window over in the same task, not in one that waits behind others.
+  // Clicks and keys that come before the game is in, kept for it; a click on
+  // "Spiel" stays the browser's, which has opened its menu already.
+  var early = [];
+  function keep(event) {
+    if (!(event.type == "click" && event.target.closest && event.target.closest("summary"))) {
+      early.push(event);
+    }
+  }
+  addEventListener("click", keep, true);
+  addEventListener("keydown", keep, true);
+  function replay() {
+    removeEventListener("click", keep, true);
+    removeEventListener("keydown", keep, true);
+    early.splice(0).forEach(function (e) {
+      if (e.type == "click") {
+        if (e.target.click) e.target.click();
+      } else {
+        e.target.dispatchEvent(new KeyboardEvent("keydown", {
+          key: e.key, code: e.code, altKey: e.altKey, ctrlKey: e.ctrlKey, metaKey: e.metaKey,
+          shiftKey: e.shiftKey, bubbles: true, cancelable: true}));
+      }
+    });
+  }
+  // The document read and its first frame drawn, as a promise (a hidden page
+  // draws no frames: then a moment later).
+  var shown = new Promise(function (resolve) {
+    parsed(function () {
+      requestAnimationFrame(function () { setTimeout(resolve); });
+      setTimeout(resolve, 100);
+    });
+  });
+  // Style rules for later (the pictures the splash view does not show).
+  var later = ["@LATER@"];
+  // Once the game is in: those rules, then the input that came before it.
+  function afterwards() {
+    var sheet = document.querySelector("style").sheet;
+    later.forEach(function (rule) { sheet.insertRule(rule, sheet.cssRules.length); });
+    replay();
+  }
+  // The game's instance, once the window is shown and the WebAssembly
+  // (`bytes`, a promise) is at hand: compiled there and then, so that the game
+  // takes the window over in the same task, not in one that waits behind others.
   function instantiate(bytes, imports) {
-    return Promise.all([bytes, read]).then(function (both) {
+    return Promise.all([bytes, shown]).then(function (both) {
       var module = new WebAssembly.Module(both[0]);
-      return {module: module, instance: new WebAssembly.Instance(module, imports)};
+      var instance = new WebAssembly.Instance(module, imports);
+      setTimeout(afterwards);
+      return {module: module, instance: instance};
     }).catch(function (error) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
         without();
@@ -45,15 +85,6 @@
       throw error;
     });
   }
-  // Style rules for later (the pictures the splash view does not show),
-  // added once the page is read, so that they hold up neither it nor the game.
-  var later = ["@LATER@"];
-  parsed(function () {
-    setTimeout(function () {
-      var sheet = document.querySelector("style").sheet;
-      later.forEach(function (rule) { sheet.insertRule(rule, sheet.cssRules.length); });
-    });
-  });
   function run(bytes) {
     var Module = {};
     // The runtime's one use of WebAssembly, instantiate(Module.wasm, imports), made this.

@@ -21,10 +21,19 @@ class Accessibility(PageTestCase):
 
 
     def nodes(self):
-        """The shown nodes of the tree: (role, name, properties) by DOM order;
-        the description among the properties."""
+        """The shown nodes of the tree: (role, name, properties) in the order a
+        screen reader walks it (depth first); the description among the
+        properties."""
+        tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+        by_id = {n["nodeId"]: n for n in tree}
+        walk = [n for n in tree if n.get("parentId") not in by_id][::-1]
+        ordered = []
+        while walk:
+            n = walk.pop()
+            ordered.append(n)
+            walk.extend(by_id[c] for c in reversed(n.get("childIds", [])) if c in by_id)
         out = []
-        for n in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]:
+        for n in ordered:
             if n.get("ignored"):
                 continue
             props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}

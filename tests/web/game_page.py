@@ -79,7 +79,7 @@ for (let n = 1; n <= 33; n++) if (shown(byId('Picture' + n))) out.pictures.push(
 for (let k = 1; k <= 10; k++) out.tiles.push(shown(byId('Image' + k)) && !byId('Image' + k).disabled);
 out.ok = shown(byId('Command1')) && !byId('Command1').disabled;
 out.neu = shown(byId('Command2')) && !byId('Command2').disabled;
-out.menuOpen = shown(byId('SpielMenu'));
+out.menuOpen = byId('SpielMenu') !== null && byId('SpielMenu').checkVisibility();
 out.boxOpen = byId('MsgBox') !== null && byId('MsgBox').open;
 out.ended = byId('Ended') !== null;
 out.focus = document.activeElement ? document.activeElement.id : '';

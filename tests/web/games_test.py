@@ -1,11 +1,26 @@
 #!/usr/bin/python3
 """Whole games through the page, by mouse and by touch, against the rules: a
 loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
-judging "000", a partial entry judged "700", and "&Beenden"."""
+judging "000", a partial entry judged "700", and "&Beenden"; and the drawn
+window before the game is in: "Spiel" opens at once, and what the player does
+meanwhile reaches the game once it is."""
 import unittest
 
-from browser import needs_devtools
-from game_page import PageTestCase, blanks, judged, picture, tile_of
+from selenium.webdriver.common.keys import Keys
+
+from browser import Browser, needs_devtools
+from game_page import GamePage, PageTestCase, blanks, judged, picture, tile_of
+
+# Holds the page's WebAssembly back until the test lets it go, so that the
+# drawn window stands alone, as it does for a moment on a slow machine.
+HOLD = """
+const arrayBuffer = Response.prototype.arrayBuffer;
+const held = new Promise(resolve => { window.tessimoTestRelease = resolve; });
+Response.prototype.arrayBuffer = function () {
+  const bytes = arrayBuffer.call(this);
+  return held.then(() => bytes);
+};"""
+BUSY = "return document.getElementById('Form1').hasAttribute('aria-busy')"
 
 
 def wrong_guesses(hidden, count):
@@ -166,6 +181,45 @@ class Games(PageTestCase):
         self.page.load()  # a reload begins again in the splash view
         self.page.expect(lambda s: self.assertEqual(
             sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"])), pictures=[1])
+
+
+@needs_devtools
+class BeforeTheGameIsIn(unittest.TestCase):
+    def setUp(self):
+        self.browser = Browser().__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
+        self.page = GamePage(self.browser)
+        self.browser.open(self.page.address)
+        self.browser.wait_for("return document.readyState === 'complete'", "the drawn window")
+        self.assertTrue(self.browser.js(BUSY))
+
+    def let_the_game_in(self):
+        self.assertTrue(self.browser.js(BUSY))
+        self.browser.js("window.tessimoTestRelease()")
+        self.browser.wait_for(BUSY.replace("return", "return !"), "the game")
+
+    def test_spiel_opens_at_once_and_the_open_menu_becomes_the_games(self):
+        self.page.click("Spiel")
+        self.page.expect(menuOpen=True)
+        self.let_the_game_in()
+        self.page.expect(menuOpen=True, focus="Neu")
+        self.page.keys(Keys.ESCAPE)
+        self.page.expect(menuOpen=False, message="")
+
+    def test_a_click_on_neu_in_the_menu_starts_a_game_once_the_game_is_in(self):
+        self.page.click("Spiel")
+        self.page.expect(menuOpen=True)
+        self.page.click("Neu")
+        self.assertEqual(self.page.quiet()["labels"].get("8"), "")  # no game yet
+        self.let_the_game_in()
+        self.page.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+
+    def test_a_key_before_the_game_is_in_reaches_it(self):
+        self.page.alt("h")
+        self.assertFalse(self.page.quiet()["boxOpen"])
+        self.let_the_game_in()
+        self.page.expect(boxOpen=True)
 
 
 if __name__ == "__main__":

@@ -153,7 +153,7 @@ def shown(markup):
 
 def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output):
     # The pictures of the splash view come with the page's style; the others
-    # are added once the page is read (start.js), so that they hold up neither
+    # are added once the game is in (start.js), so that they hold up neither
     # its first paint nor the game.
     first, later = [], []
     splash = shown(parts["markup"])
