@@ -98,14 +98,14 @@ def inline_hashes(page, tag):
 
 def policy(page, own):
     """The page's Content-Security-Policy: its own files (or none), the hashes
-    of its inline code, and WebAssembly."""
+    of its inline code, the font inside it, and WebAssembly."""
     files = "'self'" if own else None
     rules = [
         "default-src 'none'",
         " ".join(["script-src", *inline_hashes(page, "script"), "'wasm-unsafe-eval'"]),
         " ".join(["style-src", *inline_hashes(page, "style")]),
         "img-src " + (files or "data:"),
-        "font-src " + (files or "data:"),
+        "font-src data:",
     ]
     if own:
         rules += ["connect-src 'self'", "manifest-src 'self'", "worker-src 'self'"]
@@ -195,7 +195,7 @@ def manifest(parts):
 
 def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, licences, folder):
     folder.mkdir(parents=True, exist_ok=True)
-    files = {"TessimoSans.woff2": font, "tessimo.wasm": wasm, "licences.html": licences,
+    files = {"tessimo.wasm": wasm, "licences.html": licences,
              "favicon.ico": (assets / "icon/tessimo.ico").read_bytes()}
     rules = []
     for cls, name, data in pictures(assets):
@@ -209,12 +209,12 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
               '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
               "  }")
     script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
-    style = "\n".join([font_face("TessimoSans.woff2"), css, parts["style"], *rules])
+    # The font inside, as in the single file: the first paint waits for no request.
+    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *rules])
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
         '<link rel="icon" type="image/x-icon" href="favicon.ico">',
         '<link rel="apple-touch-icon" href="web-192.png">',
-        '<link rel="preload" href="TessimoSans.woff2" as="font" type="font/woff2" crossorigin>',
         '<link rel="preload" href="tessimo.wasm" as="fetch" type="application/wasm" crossorigin>',
     ])
     files["index.html"] = page(shell, parts, style, script, head, own=True).encode("utf-8")
