@@ -179,9 +179,9 @@ class Site(unittest.TestCase):
                 self.assertTrue(self.browser.js(busy))
             else:
                 self.browser.wait_for(busy.replace("return", "return !"), "the game")
-            # The font and the eleven pictures of the splash view, painted.
+            # The font and the splash view's two pictures (its portrait, the tiles), painted.
             self.browser.wait_for("return document.fonts.status === 'loaded' && performance"
-                                  ".getEntriesByType('resource').filter(e => e.name.endsWith('.webp')).length >= 11",
+                                  ".getEntriesByType('resource').filter(e => e.name.endsWith('.webp')).length >= 2",
                                   "the font and pictures")
             self.run_js("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
             rect = self.page.rect("Form1")

@@ -11,7 +11,8 @@ Both open with the splash view already drawn (the page's own code drew it at
 build time: prerender.cpp), carry a Content-Security-Policy that names the
 hash of every inline script and style, and say in one sentence that they need
 JavaScript and WebAssembly where they cannot run. The bitmaps become lossless
-WebP; each one is decoded again and compared pixel for pixel.
+WebP (the ten tiles one picture); each one is decoded again and compared
+pixel for pixel.
 
     make_page.py PARTS.json SHELL.html START.js WORKER.js ASSETS_DIR FONT.woff2
                  RUNTIME.js GAME.wasm LICENCES.html OUTPUT.html SITE_DIR CSS...
@@ -39,15 +40,18 @@ def data_url(kind, payload):
     return f"data:{kind};base64,{base64.b64encode(payload).decode('ascii')}"
 
 
-def webp_of(bmp_path):
-    with Image.open(bmp_path) as bitmap:
-        rgb = bitmap.convert("RGB")
+def webp_of(rgb, what):
     out = io.BytesIO()
     rgb.save(out, "WEBP", lossless=True, quality=100, method=6, exact=True)
     with Image.open(io.BytesIO(out.getvalue())) as again:
         if list(again.convert("RGB").getdata()) != list(rgb.getdata()):
-            raise SystemExit(f"{bmp_path}: WebP differs from the bitmap")
+            raise SystemExit(f"{what}: WebP differs from the bitmap")
     return out.getvalue()
+
+
+def bitmap(path):
+    with Image.open(path) as image:
+        return image.convert("RGB")
 
 
 def smallest_png(path):
@@ -63,11 +67,26 @@ def smallest_png(path):
     return data if len(data) < path.stat().st_size else path.read_bytes()
 
 
-def pictures(assets):
-    """(CSS class, file name, WebP bytes) of every portrait and tile."""
+def portraits(assets):
+    """(CSS class, file name, WebP bytes) of every portrait."""
     for digit in range(10):
-        for kind, folder in (("portrait", "portraits"), ("tile", "tiles")):
-            yield f"{kind}-{digit}", f"{kind}-{digit}.webp", webp_of(f"{assets}/{folder}/{kind}-{digit}.bmp")
+        path = f"{assets}/portraits/portrait-{digit}.bmp"
+        yield f"portrait-{digit}", f"portrait-{digit}.webp", webp_of(bitmap(path), path)
+
+
+def tiles(assets):
+    """The ten tiles as one picture, tile-0 on top, and the style rules that
+    show each: the browser fetches and decodes one picture where ten would
+    cost it ten times as much before the first paint."""
+    parts = [bitmap(f"{assets}/tiles/tile-{digit}.bmp") for digit in range(10)]
+    size = parts[0].size
+    if any(part.size != size for part in parts):
+        raise SystemExit("the tiles differ in size")
+    sheet = Image.new("RGB", (size[0], size[1] * len(parts)))
+    for digit, part in enumerate(parts):
+        sheet.paste(part, (0, size[1] * digit))
+    rules = [f".tile-{digit}{{background-position:0 -{size[1] * digit}px}}" for digit in range(10)]
+    return webp_of(sheet, "the tiles"), rules
 
 
 def minified_css(css):
@@ -155,9 +174,10 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
     # The pictures of the splash view come with the page's style; the others
     # are added once the game is in (start.js), so that they hold up neither
     # its first paint nor the game.
-    first, later = [], []
+    sheet, positions = tiles(assets)
+    first, later = [f".tile{{background-image:url({data_url('image/webp', sheet)})}}", *positions], []
     splash = shown(parts["markup"])
-    for cls, _, data in pictures(assets):
+    for cls, _, data in portraits(assets):
         (first if cls in splash else later).append(
             f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
     style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
@@ -197,8 +217,10 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
     folder.mkdir(parents=True, exist_ok=True)
     files = {"tessimo.wasm": wasm, "licences.html": licences,
              "favicon.ico": (assets / "icon/tessimo.ico").read_bytes()}
-    rules = []
-    for cls, name, data in pictures(assets):
+    sheet, rules = tiles(assets)
+    files["tiles.webp"] = sheet
+    rules.append(".tile{background-image:url(tiles.webp)}")
+    for cls, name, data in portraits(assets):
         files[name] = data
         rules.append(f".{cls}{{background-image:url({name})}}")
     for name, _, _ in ICONS:
