@@ -219,8 +219,11 @@ def main():
                         for out, to in order if i % 2 == 0 else reversed(order):
                             out.append(measure(b, to))
                     g, f = median(game), median(blank)
+                    # First paints come in steps of 4 ms: the means tell finer.
+                    mean = statistics.mean(game) / statistics.mean(blank)
                     print(f"{what}, {scheme}, median of {args.runs}: page {g:.1f} ms, floor {f:.1f} ms, "
-                          f"page/floor {g / f:.2f} (page {spread(game)}, floor {spread(blank)})")
+                          f"page/floor {g / f:.2f} (page {spread(game)}, floor {spread(blank)}; "
+                          f"means {mean:.2f})")
         finally:
             server.terminate()
             server.wait()

@@ -2,9 +2,10 @@
 // first frame on, and the game takes it over right after that frame, with the
 // clicks and keys that came before it; "Spiel" opens without the game (the
 // browser's own disclosure). Where the browser has no WebAssembly, or cannot
-// run it, the page says so in one sentence. The page assembler (tools/make_page.py) fills in the
-// sentence, Emscripten's runtime and where the WebAssembly comes from: inside
-// the page, or a file of the site beside it.
+// run it, the page says so in one sentence. The page assembler
+// (tools/make_page.py) fills in the sentence, Emscripten's runtime and where
+// the WebAssembly comes from: a data block of the page, or a file of the site
+// beside it.
 (function () {
   var needs = "@NEEDS@";
   function parsed(then) {
@@ -61,12 +62,17 @@
       setTimeout(resolve, 100);
     });
   });
-  // Style rules for later (the pictures the splash view does not show).
-  var later = ["@LATER@"];
-  // Once the game is in: those rules, then the input that came before it.
+  // Once the game is in: the style rules for later (the pictures the splash
+  // view does not show), where the page carries them, then the input that
+  // came before it.
   function afterwards() {
-    var sheet = document.querySelector("style").sheet;
-    later.forEach(function (rule) { sheet.insertRule(rule, sheet.cssRules.length); });
+    var later = document.getElementById("TessimoLater");
+    if (later) {
+      var sheet = document.querySelector("style").sheet;
+      JSON.parse(later.textContent).forEach(function (rule) {
+        sheet.insertRule(rule, sheet.cssRules.length);
+      });
+    }
     replay();
   }
   // The game's instance, once the window is shown and the WebAssembly

@@ -144,22 +144,28 @@ def escaped(text):
     return text.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
 
 
-def page(shell, parts, style, script, head, own):
+def page(shell, parts, style, script, head, own, data=""):
     text = parts["texts"]
     marks = {"@TITLE@": escaped(parts["title"]), "@DESCRIPTION@": escaped(text["appDescription"]),
              "@THEME@": THEME, "@HEAD@": head, "@STYLE@": style, "@MARKUP@": parts["markup"],
-             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script}
+             "@NEEDS@": escaped(text["needsScript"]), "@SCRIPT@": script, "@DATA@": data}
     draft = fill(shell.replace("@POLICY@", "@POLICY_LATER@"), marks)
     return draft.replace("@POLICY_LATER@", policy(draft, own))
 
 
-def starter(start_js, parts, runtime, wasm_source, later=()):
+def data_block(id_, text):
+    """Text the page carries for its script, which the browser does not run."""
+    if "</script" in text.lower():
+        raise SystemExit(f"{id_} would end its <script> element early")
+    return f'<script type="text/plain" id="{id_}">{text}</script>'
+
+
+def starter(start_js, parts, runtime, wasm_source):
     if "</script" in runtime.lower():
         raise SystemExit("the runtime would end its <script> element early")
     if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
         raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
     return fill(without_comment_lines(start_js), {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
-                           '["@LATER@"]': json.dumps(list(later)),
                            "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
 
 
@@ -181,11 +187,15 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
         (first if cls in splash else later).append(
             f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
     style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
-    # The WebAssembly gzipped inside: base64 of compressed bytes stays that small,
-    # and the browser inflates it while it reads the page. (A data: address
-    # would be fetched through the network service, later.)
+    # The WebAssembly gzipped inside: base64 of compressed bytes stays that small.
+    # It and the later rules stand in data blocks, which the browser reads past,
+    # and are taken up once the window is shown: no script the size of the
+    # game holds up the first paint. (A data: address would be fetched through
+    # the network service, later.)
     packed = base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii")
-    source = (f'var base64 = "{packed}", packed;\n'
+    data = data_block("TessimoWasm", packed) + data_block("TessimoLater", json.dumps(later))
+    source = ("shown.then(function () {\n"
+              '  var base64 = document.getElementById("TessimoWasm").textContent, packed;\n'
               "  if (Uint8Array.fromBase64) {\n"
               "    packed = Uint8Array.fromBase64(base64);\n"
               "  } else { // a loop in the interpreter: some milliseconds more\n"
@@ -195,10 +205,11 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
               "  }\n"
               "  // A stream of its own, not a Blob's: no round trip to the blob store.\n"
               "  run(new Response(new ReadableStream({start: function (c) { c.enqueue(packed); c.close(); }})\n"
-              '    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());')
-    script = f"<script>{starter(start_js, parts, runtime, source, later)}</script>"
+              '    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());\n'
+              "  });")
+    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
-    output.write_text(page(shell, parts, style, script, icon, own=False), encoding="utf-8")
+    output.write_text(page(shell, parts, style, script, icon, own=False, data=data), encoding="utf-8")
 
 
 def manifest(parts):
