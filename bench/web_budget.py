@@ -48,11 +48,14 @@ VIEWPORT = (345, 229)
 FCP = "return (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"
 
 # When the "Spiel" menu first shows, in the page's clock (from navigation on).
+# It watches only the attributes that show a menu, so that it costs nothing
+# while the browser builds the document (a record for every node would cost
+# the larger document more), and it is there only for the clicks.
 WATCH_MENU = """new MutationObserver(() => {
   const menu = document.getElementById('SpielMenu');
   const shown = menu && !menu.hidden && (!menu.closest('details') || menu.closest('details').open);
   if (shown && window.menuOpenedAt === undefined) window.menuOpenedAt = performance.now();
-}).observe(document, {subtree: true, childList: true, attributes: true});"""
+}).observe(document, {subtree: true, attributeFilter: ['hidden', 'open']});"""
 
 # The page's clock is coarse (0.1 ms here), so clicks are timed in batches of
 # 36: on the page a new game's nine wrong guesses (three tiles and "OK" each),
@@ -204,12 +207,13 @@ def main():
             pairs = {"file://": (page.as_uri(), floor.as_uri()),
                      "http://": (address + page.name, address + floor.name),
                      "http:// site": (address + "site/", address + floor.name)}
-            b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_MENU})
             x, y = spiel["x"] + spiel["width"] / 2, spiel["y"] + spiel["height"] / 2
             devtools = DevTools(b)
             for what, measure in (("first contentful paint", first_paint),
                                   ("first click accepted",
                                    lambda br, a: first_click(br, devtools, a, x, y))):
+                if measure is not first_paint:
+                    b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_MENU})
                 for scheme, (game_address, floor_address) in pairs.items():
                     measure(b, game_address)  # the browser's own start-up out of the figures
                     measure(b, floor_address)
