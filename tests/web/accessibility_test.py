@@ -133,12 +133,17 @@ class Accessibility(PageTestCase):
             items = [(name, props.get("hasPopup")) for name, props in self.named("menuitem")]
             self.assertEqual(items, [("Spiel", "menu"), ("Hilfe", None)])
 
+        def spiel_expanded(expanded):
+            self.assertEqual(dict(self.named("menuitem"))["Spiel"].get("expanded"), expanded)
+
         eventually(bar, "the menu bar")
+        eventually(lambda: spiel_expanded(False), "Spiel closed")
         self.page.click("Spiel")
         self.page.expect(menuOpen=True)
         eventually(lambda: self.assertEqual(
             sorted(name for name, _ in self.named("menuitem")),
             sorted(["Spiel", "Hilfe", "Neu Starten", "Beenden"])), "the open menu")
+        eventually(lambda: spiel_expanded(True), "Spiel open")
 
 
 if __name__ == "__main__":
