@@ -8,21 +8,11 @@
 #include <string>
 
 #include "tests/literal_form.h"
+#include "web/tools/json.h"
 
 using namespace tessimo;
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"";
-}
 
 std::string Rect(literal::Rect twips) {
     const literal::Rect p = literal::Pixels(twips);
@@ -96,7 +86,7 @@ int main() {
         out += "\n  \"" + std::to_string(k) +
                "\": {\"rect\": " + Rect(literal::kTiles.at(static_cast<std::size_t>(k - 1))) +
                ", \"digit\": " + std::to_string(digit) + ", \"name\": " +
-               Quoted(literal::kPortraitNames.at(static_cast<std::size_t>(digit))) + "}";
+               web::Json(literal::kPortraitNames.at(static_cast<std::size_t>(digit))) + "}";
         sep = ",";
     }
     out += "},\n\"commands\": {\"1\": " + Rect(literal::kCommand1) +
@@ -113,16 +103,16 @@ int main() {
     out += "},\n\"portraitNames\": [";
     sep = "";
     for (std::string_view name : literal::kPortraitNames) {
-        out += sep + Quoted(name);
+        out += sep + web::Json(name);
         sep = ", ";
     }
-    out += "],\n\"helpTitle\": " + Quoted(literal::kHelpTitle) +
-           ",\n\"helpText\": " + Quoted(literal::kHelpText) +
-           ",\n\"texts\": {\"title\": " + Quoted(literal::kTitle) + ", \"labels\": {";
+    out += "],\n\"helpTitle\": " + web::Json(literal::kHelpTitle) +
+           ",\n\"helpText\": " + web::Json(literal::kHelpText) +
+           ",\n\"texts\": {\"title\": " + web::Json(literal::kTitle) + ", \"labels\": {";
     sep = "";
     for (const literal::LabelFigure& label : literal::kLabels) {
         out += sep;
-        out += "\n  \"" + std::to_string(label.number) + "\": " + Quoted(label.caption);
+        out += "\n  \"" + std::to_string(label.number) + "\": " + web::Json(label.caption);
         sep = ",";
     }
     out += "},\n\"shownAtStart\": [";
@@ -133,14 +123,16 @@ int main() {
             sep = ", ";
         }
     }
-    out += "],\n\"captions\": {\"Command1\": " + Quoted(literal::kOk) +
-           ", \"Command2\": " + Quoted(literal::kNeu) +
-           ", \"Spiel\": " + Quoted(literal::kMenuSpiel) +
-           ", \"Neu\": " + Quoted(literal::kMenuNeu) + ", \"Ende\": " + Quoted(literal::kMenuEnde) +
-           ", \"Hilfe\": " + Quoted(literal::kMenuHilfe) +
-           "},\n\"messages\": {\"greeting\": " + Quoted(literal::kGreeting) +
-           ", \"smaller\": " + Quoted(literal::kSmaller) +
-           ", \"larger\": " + Quoted(literal::kLarger) + ", \"over\": " + Quoted(literal::kOver) +
-           ", \"right\": " + Quoted(literal::kRight) + "}}\n}\n";
+    out += "],\n\"captions\": {\"Command1\": " + web::Json(literal::kOk) +
+           ", \"Command2\": " + web::Json(literal::kNeu) +
+           ", \"Spiel\": " + web::Json(literal::kMenuSpiel) +
+           ", \"Neu\": " + web::Json(literal::kMenuNeu) +
+           ", \"Ende\": " + web::Json(literal::kMenuEnde) +
+           ", \"Hilfe\": " + web::Json(literal::kMenuHilfe) +
+           "},\n\"messages\": {\"greeting\": " + web::Json(literal::kGreeting) +
+           ", \"smaller\": " + web::Json(literal::kSmaller) +
+           ", \"larger\": " + web::Json(literal::kLarger) +
+           ", \"over\": " + web::Json(literal::kOver) +
+           ", \"right\": " + web::Json(literal::kRight) + "}}\n}\n";
     std::fputs(out.c_str(), stdout);
 }

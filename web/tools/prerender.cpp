@@ -10,36 +10,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "model/texts.h"
 #include "web/listeners.h"
 #include "web/tools/document.h"
-
-namespace {
-
-std::string Json(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
+#include "web/tools/json.h"
 
 int main() {
     using namespace tessimo;
+    using web::Json;
     std::unique_ptr<web::Game> game;
     web::RegisterListeners(game);
     game = std::make_unique<web::Game>();
