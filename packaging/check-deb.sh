@@ -183,22 +183,27 @@ stop_all() {
 }
 trap stop_all EXIT
 mkdir -m 700 "$work/runtime"
-# await WHAT CONDITION...: waits up to 30 s (a busy machine) for the
-# condition, as long as the process started last runs; fails with its log else.
+# [log=FILE] await WHAT CONDITION...: waits up to 30 s (a busy machine) for
+# the condition, as long as the process started last runs; fails else, with
+# FILE shown first where one is named.
 await() {
   local what=$1
   shift
   for _ in $(seq 300); do
     "$@" && return 0
-    kill -0 "${pids[-1]}" 2>/dev/null || fail "$what: the process ended first"
+    if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+      [ -z "${log:-}" ] || cat "$log" >&2
+      fail "$what: the process ended first"
+    fi
     sleep 0.1
   done
+  [ -z "${log:-}" ] || cat "$log" >&2
   fail "no $what after 30 s"
 }
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=wayland-tessimo \
   --idle-time=0 </dev/null >"$work/weston.log" 2>&1 &
 pids+=($!)
-await "weston socket" test -S "$work/runtime/wayland-tessimo" || { cat "$work/weston.log"; exit 1; }
+log=$work/weston.log await "weston socket" test -S "$work/runtime/wayland-tessimo"
 # The client's requests (WAYLAND_DEBUG): a toplevel, and a buffer attached to
 # a surface and committed after the compositor configured it.
 env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-tessimo \

@@ -39,6 +39,7 @@ set_tests_properties(build_depends_agree PROPERTIES LABELS packaging TIMEOUT 60)
 add_test(NAME shellcheck COMMAND ${here}/check-scripts.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(shellcheck PROPERTIES LABELS packaging TIMEOUT 120)
 
-# The SVG icon, drawn by rsvg as desktops draw it, is the 256-pixel render.
+# The SVG icon, drawn by rsvg as desktops draw it, matches the PNG icons at
+# 48, 64, 128 and 256 pixels.
 add_test(NAME icon_svg COMMAND ${here}/check-icon-svg.sh ${PROJECT_SOURCE_DIR}/assets/icon)
 set_tests_properties(icon_svg PROPERTIES LABELS packaging TIMEOUT 60)
