@@ -166,10 +166,11 @@ void Game::Key(val event) {
         }
         return;
     }
-    // A typed digit is a click on the tile above that numeral of the legend.
+    // A typed digit is a click on the tile above that numeral of the legend;
+    // a held key enters its digit once, as one click does.
     if (const std::optional<int> tile = TileOfKey(Character(key));
         tile && !alt && !event["isComposing"].isTrue()) {
-        if (form.Image(*tile).Enabled) {
+        if (form.Image(*tile).Enabled && !event["repeat"].isTrue()) {
             Consume(event);
             Click(*tile);
         }

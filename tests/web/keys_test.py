@@ -240,6 +240,18 @@ class Keyboard(PageTestCase):
         press("2", "Digit2", True)
         self.expect_entry("12")
 
+    @needs_devtools
+    def test_a_held_digit_key_enters_its_digit_once(self):
+        self.page.new_game()
+        for repeat in (False, True, True, True):
+            self.browser.cdp("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": "4", "code": "Digit4", "text": "4",
+                "autoRepeat": repeat, "windowsVirtualKeyCode": 0x34})
+        self.browser.cdp("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "4", "code": "Digit4", "windowsVirtualKeyCode": 0x34})
+        self.expect_entry("4")
+        self.assertEqual(sorted(self.page.quiet()["pictures"]), entered("4"))
+
     def test_alt_h_opens_the_modal_help_box_and_nothing_else_gets_through(self):
         self.page.new_game()
         self.page.enter("123")
