@@ -29,6 +29,11 @@ PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).re
 FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
 NODE = os.environ.get("TESSIMO_NODE") or "node"
 
+# The drawn window, marked busy until the game has taken it over; and the game in.
+BUSY = "return document.getElementById('Form1').hasAttribute('aria-busy')"
+GAME_IN = ("const w = document.getElementById('Form1');"
+           "return w !== null && !w.hasAttribute('aria-busy')")
+
 # 10:17:42.250 on a winter's day, as the page's clock reads it (TZ=UTC).
 FROZEN_CLOCK = "Date.now = () => 1767262662250;"
 
@@ -140,8 +145,7 @@ class GamePage:
         self.b.open(self.address)
         # The page opens with its splash view drawn in advance and marked busy;
         # the game takes that window over and clears the mark.
-        self.b.wait_for("const w = document.getElementById('Form1');"
-                        "return w !== null && !w.hasAttribute('aria-busy')", "the game to start")
+        self.b.wait_for(GAME_IN, "the game to start")
         self.b.wait_for("return document.fonts.status === 'loaded'", "the font")
         if self.frozen:
             self.b.js(FROZEN_CLOCK)
@@ -222,6 +226,8 @@ class GamePage:
             self.tile(int(c))
 
     def ok(self):
+        """A click on "&OK" once the page shows it enabled: one sent before is lost."""
+        self.expect(ok=True)
         self.click("Command1")
 
     def neu(self):

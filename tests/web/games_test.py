@@ -9,7 +9,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 from browser import Browser, needs_devtools
-from game_page import GamePage, PageTestCase, blanks, judged, picture, tile_of
+from game_page import BUSY, GAME_IN, GamePage, PageTestCase, blanks, judged, picture, tile_of
 
 # Holds the page's WebAssembly back until the test lets it go, so that the
 # drawn window stands alone, as it does for a moment on a slow machine.
@@ -20,7 +20,6 @@ Response.prototype.arrayBuffer = function () {
   const bytes = arrayBuffer.call(this);
   return held.then(() => bytes);
 };"""
-BUSY = "return document.getElementById('Form1').hasAttribute('aria-busy')"
 
 
 def wrong_guesses(hidden, count):
@@ -197,7 +196,7 @@ class BeforeTheGameIsIn(unittest.TestCase):
     def let_the_game_in(self):
         self.assertTrue(self.browser.js(BUSY))
         self.browser.js("window.tessimoTestRelease()")
-        self.browser.wait_for(BUSY.replace("return", "return !"), "the game")
+        self.browser.wait_for(GAME_IN, "the game")
 
     def test_spiel_opens_at_once_and_the_open_menu_becomes_the_games(self):
         self.page.click("Spiel")

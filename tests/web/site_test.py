@@ -20,7 +20,7 @@ import urllib.parse
 from PIL import Image
 
 from browser import ENGINE, Browser, needs_devtools
-from game_page import PAGE, GamePage
+from game_page import BUSY, GAME_IN, PAGE, GamePage
 from static_server import StaticServer
 
 SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", "build/web/site")).resolve()
@@ -57,8 +57,11 @@ def play(page):
         page.enter(guess)
         page.ok()
     page.enter("7")
+    page.expect(neu=True)
     page.neu()
+    page.expect(neu=False)
     page.click("Hilfe")
+    page.expect(boxOpen=True)
     page.keys("\ue007")  # Return closes the box
 
 
@@ -123,7 +126,7 @@ class Site(unittest.TestCase):
         self.server.stop()
         self.page.load()
         play(self.page)
-        s = self.page.state()
+        s = self.page.expect(boxOpen=False)
         self.assertEqual(s["labels"]["1"], "Versuch :")
         self.assertEqual(s["labels"]["2"], "3")
         self.assertFalse(s["boxOpen"])
@@ -172,13 +175,12 @@ class Site(unittest.TestCase):
             self.browser.cdp("Network.enable")
             self.browser.cdp("Network.setBlockedURLs", {"urls": blocked})
             self.browser.open(self.server.address + "index.html?" + str(len(shots)))
-            busy = "return document.getElementById('Form1').hasAttribute('aria-busy')"
             if blocked:
                 self.browser.wait_for("return performance.getEntriesByName('first-contentful-paint').length",
                                       "the first paint")
-                self.assertTrue(self.browser.js(busy))
+                self.assertTrue(self.browser.js(BUSY))
             else:
-                self.browser.wait_for(busy.replace("return", "return !"), "the game")
+                self.browser.wait_for(GAME_IN, "the game")
             # The font and the splash view's two pictures (its portrait, the tiles), painted.
             self.browser.wait_for("return document.fonts.status === 'loaded' && performance"
                                   ".getEntriesByType('resource').filter(e => e.name.endsWith('.webp')).length >= 2",
@@ -216,6 +218,7 @@ class Policy(unittest.TestCase):
                         play(page)
                         page.learn_hidden_number()
                         page.click("Spiel")
+                        page.expect(menuOpen=True)
                         page.click("Ende")
                         b.wait_for("return document.getElementById('Ended') !== null", "the end")
                         self.assertEqual(b.js("return window.violations"), [])
@@ -305,6 +308,7 @@ class LicenceNotice(unittest.TestCase):
                         page = GamePage(b, address)
                         page.load()
                         page.click("Hilfe")
+                        page.expect(boxOpen=True)
                         notice = b.js("""const n = document.querySelector('#MsgBox #MsgBoxNotice');
                             return {text: n.textContent, visible: n.getClientRects().length > 0,
                                     links: [...n.querySelectorAll('a')].map(a => [a.textContent, a.href])};""")
