@@ -5,6 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include <QColor>
+#include <QPalette>
+
 namespace tessimo {
 
 namespace {
@@ -29,6 +32,12 @@ double Luminance(const QColor& colour) {
            0.0722 * linear(rgb.blueF());
 }
 
+// The contrast ratio of two colours, 1 to 21, from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)}); // values, not references
+    return (light + 0.05) / (dark + 0.05);
+}
+
 // The background in the same hue, one lightness step after another away from
 // the text, until the text reads on it (at black or white at the latest).
 QColor ReadableBehind(const QColor& text, QColor background) {
@@ -42,13 +51,8 @@ QColor ReadableBehind(const QColor& text, QColor background) {
     return background;
 }
 
-} // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)}); // values, not references
-    return (light + 0.05) / (dark + 0.05);
-}
-
+// The palette with each text readable on its background, for the active and
+// the inactive window; disabled texts are left as they are.
 QPalette ReadablePalette(const QPalette& theme) {
     QPalette readable = theme;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -62,6 +66,8 @@ QPalette ReadablePalette(const QPalette& theme) {
     }
     return readable;
 }
+
+} // namespace
 
 void KeepTextsReadable(QWidget& window) {
     const QPalette theme = window.palette();

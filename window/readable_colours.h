@@ -5,20 +5,13 @@
 // window. (Qt's own selection colour, under white text at 3.7:1, is one.)
 #pragma once
 
-#include <QPalette>
 #include <QWidget>
 
 namespace tessimo {
 
-// The contrast ratio of two colours, 1 to 21, from their relative luminance.
-double ContrastRatio(const QColor& a, const QColor& b);
-
-// The application's palette with each text readable on its background, for
-// the active and the inactive window; disabled texts are left as they are.
-QPalette ReadablePalette(const QPalette& theme);
-
-// Gives a window, and so every widget in it, ReadablePalette of its own; a
-// window whose theme's colours all read keeps them untouched. (Set on the
+// Gives a window, and so every widget in it, a palette of its own with each
+// text readable on its background (disabled texts as they are); a window
+// whose theme's colours all read keeps them untouched. (Set on the
 // application instead, the palette would be copied anew into every help box
 // and the style would cache its drawings once per box.)
 void KeepTextsReadable(QWidget& window);

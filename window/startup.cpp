@@ -76,8 +76,12 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen != nullptr && screen->depth() < kLeastDepth) {
         const int depth = screen->depth();
+        std::string named = DisplayNamed(); // empty for a display given as an option
+        if (named.empty()) {
+            named = QGuiApplication::platformName().toStdString();
+        }
         app.reset();
-        std::fprintf(stderr, texts::kTooFewColours, depth, DisplayNamed().c_str(), kLeastDepth);
+        std::fprintf(stderr, texts::kTooFewColours, depth, named.c_str(), kLeastDepth);
         std::exit(1); // as where no display answers: the game cannot be shown here
     }
     return app;

@@ -46,7 +46,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
 }
 
 TileWidget::TileWidget(int digit, QWidget* parent) : QAbstractButton(parent), digit_(digit) {
-    setFocusPolicy(Qt::NoFocus); // mouse only
+    setFocusPolicy(Qt::NoFocus); // no focus of its own: digits come through the window
 }
 
 QSize TileWidget::sizeHint() const {

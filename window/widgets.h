@@ -57,7 +57,8 @@ class PictureBoxWidget final : public QFrame {
 };
 
 // A digit tile: its digit's 30x30 picture without a frame, clicked with the
-// mouse. A disabled tile looks the same as an enabled one; it only takes no clicks.
+// mouse (a typed digit reaches it through the window, digit_keys.h). A
+// disabled tile looks the same as an enabled one; it only takes no clicks.
 class TileWidget final : public QAbstractButton {
   public:
     TileWidget(int digit, QWidget* parent);

@@ -77,8 +77,8 @@ int Run(const QDir& out) {
              ok;
     }
     ok = Write(out.filePath("icon/tessimo.svg"), IconSvg()) && ok;
-    ok = WritePng(out.filePath("icon/web-192.png"), WebIcon(192)) && ok;
-    ok = WritePng(out.filePath("icon/web-512.png"), WebIcon(512)) && ok;
+    ok = WritePng(out.filePath("icon/web-192.png"), IconRender(192)) && ok;
+    ok = WritePng(out.filePath("icon/web-512.png"), IconRender(512)) && ok;
     ok = WritePng(out.filePath("icon/web-maskable-512.png"), MaskableWebIcon(512)) && ok;
     ok = WritePng(out.filePath("contact-sheet.png"), ContactSheet(portraits, tiles)) && ok;
     return ok ? 0 : 1;

@@ -6,10 +6,6 @@
 
 namespace tessimo::generator {
 
-QImage WebIcon(int size) {
-    return IconRender(size);
-}
-
 QImage MaskableWebIcon(int size) {
     // The tile spans 30 of the icon's 32 units with corners of radius 6: its
     // farthest point lies 0.585 of the icon's size from the middle, which
