@@ -1,9 +1,7 @@
 // The browser edition's entry: one Game for the page's life. The page comes
-// with the splash view drawn at build time (web/tools/prerender.cpp) and
-// starts the WebAssembly before that markup is parsed; once it is, the game
-// takes that window over.
+// with the splash view drawn at build time (web/tools/prerender.cpp), and
+// web/start.js runs this once that window is shown: the game takes it over.
 #include <memory>
-#include <string>
 
 #include "web/listeners.h"
 
@@ -13,9 +11,12 @@ using namespace tessimo::web;
 
 std::unique_ptr<Game> game;
 
+} // namespace
+
 // The game takes over the window drawn into the page, element by element,
 // and then it is no longer busy.
-void Start(const val* /*args*/, int /*count*/) {
+int main() {
+    RegisterListeners(game);
     val drawn = Document().call<val>("getElementById", "Form1");
     TakeOver(drawn);
     game = std::make_unique<Game>();
@@ -23,18 +24,5 @@ void Start(const val* /*args*/, int /*count*/) {
     game->TakeOverMenu();
     if (!drawn.isNull()) {
         drawn.call<void>("removeAttribute", "aria-busy");
-    }
-}
-
-} // namespace
-
-int main() {
-    RegisterListeners(game);
-    val::Register("tessimoStart", &Start);
-    if (Document()["readyState"].as<std::string>() == "loading") {
-        Document().call<void>("addEventListener", "DOMContentLoaded",
-                              val::module_property("tessimoStart"));
-    } else {
-        Start(nullptr, 0);
     }
 }

@@ -1,5 +1,6 @@
 // The page's elements for Form1's controls, by the controls' names, built once
-// at start-up from the layout table. Labels are made here but put into the
+// at start-up from the layout table, or found in the window drawn into the
+// page at build time (dom.h: TakeOver). Labels are made here but put into the
 // document only while they are shown (see sync.cpp).
 #pragma once
 
@@ -43,9 +44,5 @@ inline constexpr std::array<std::pair<MenuItem Form::*, val Page::*>, 5> kMenuIt
     {&Form::Ende, &Page::ende},
     {&Form::Hilfe, &Page::hilfe},
 }};
-
-// Keyboard focus follows the document, with no tabindex above 0: "&OK", the
-// picture boxes by number, "&Neu", then the tile row as one stop (the arrow
-// keys move along it).
 
 } // namespace tessimo::web
