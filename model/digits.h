@@ -8,7 +8,7 @@
 
 namespace tessimo {
 
-inline constexpr int kSlots = 3;
+inline constexpr int kSlotCount = 3;
 
 // Lookup 1: the box among Picture1..Picture30 that shows digit (0..9) in slot (1..3).
 constexpr int DigitPicture(int digit, int slot) {

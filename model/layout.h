@@ -44,7 +44,7 @@ struct LabelPlace {
 inline constexpr Twips kClient{0, 0, 4935, 2895};
 
 // Slot s (1..3): all eleven boxes of the slot share this square.
-inline constexpr std::array<Twips, 3> kSlots{{
+inline constexpr std::array<Twips, 3> kSlotPlaces{{
     {60, 60, 1575, 1575},
     {1680, 60, 1575, 1575},
     {3300, 60, 1575, 1575},
@@ -70,8 +70,8 @@ inline constexpr std::array<LabelPlace, 15> kLabels{{
 }};
 
 // The two buttons, "&OK" and "&Neu", in the large font.
-inline constexpr Twips kCommand1{3480, 2520, 675, 315};
-inline constexpr Twips kCommand2{4200, 2520, 675, 315};
+inline constexpr Twips kCommand1Place{3480, 2520, 675, 315};
+inline constexpr Twips kCommand2Place{4200, 2520, 675, 315};
 
 inline constexpr std::array<LineTwips, 8> kLines{{
     {3, 0, 0, 4920, 0},
@@ -101,7 +101,7 @@ constexpr int PictureSlot(int n) {
     return n > 30 ? n - 30 : (n - 1) % 3 + 1;
 }
 constexpr Twips PicturePlace(int n) {
-    return kSlots[static_cast<std::size_t>(PictureSlot(n) - 1)];
+    return kSlotPlaces[static_cast<std::size_t>(PictureSlot(n) - 1)];
 }
 // Image1 .. Image10, left to right: 450 twips square, 480 apart.
 constexpr Twips TilePlace(int k) {

@@ -17,7 +17,7 @@ inline void HideAllPictures(Form& form) {
 
 // Shows the three blank boxes, without testing: every slot awaits a digit.
 inline void ShowBlankBoxes(Form& form) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         form.Picture(BlankBox(slot)).Visible = true;
     }
 }

@@ -37,7 +37,7 @@ void Command1_Click(Form& form) {
 
     // 3. Read the slots back. An empty slot reads 0; of two visible pictures
     // in one slot the later one counts.
-    std::array<std::int16_t, kSlots> slotDigit{0, 0, 0};
+    std::array<std::int16_t, kSlotCount> slotDigit{0, 0, 0};
     for (int n = 1; n <= kDigitPictures; ++n) {
         if (form.Picture(n).Visible == true) {
             const SlotDigit shown = *PictureDigit(n);
@@ -76,7 +76,7 @@ void Command1_Click(Form& form) {
         for (int tile = 1; tile <= kImageCount; ++tile) {
             form.Image(tile).Enabled = false;
         }
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
             form.Picture(BlankBox(slot)).Visible = false;
         }
         form.Picture(1).Visible = true;

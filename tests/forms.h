@@ -23,7 +23,7 @@ inline void ShowOnly(Form& form, const std::vector<int>& pictures) {
 // The boxes an entry shows: its digits from slot 1 on, blank boxes in the open slots.
 inline std::vector<int> EntryPictures(const std::vector<int>& digits) {
     std::vector<int> pictures;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         const auto at = static_cast<std::size_t>(slot - 1);
         pictures.push_back(at < digits.size() ? DigitPicture(digits[at], slot) : BlankBox(slot));
     }

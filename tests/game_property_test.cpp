@@ -40,7 +40,7 @@ struct Session {
 
 int GuessOf(const std::vector<int>& entry) {
     int number = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
         number = number * 10 + (slot < static_cast<int>(entry.size()) ? entry[slot] : 0);
     }
     return number;
@@ -57,7 +57,7 @@ bool IsThreeDigits(const std::string& text) {
 
 // What must hold between any two events, whatever the model says.
 void CheckInvariants(const Form& form) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         int shown = form.Picture(BlankBox(slot)).Visible ? 1 : 0;
         for (int digit = 0; digit <= 9; ++digit) {
             shown += form.Picture(DigitPicture(digit, slot)).Visible ? 1 : 0;
@@ -90,7 +90,7 @@ void CheckAgainst(const Form& form, const GameModel& m) {
     for (int tile = 1; tile <= kImageCount; ++tile) {
         RC_ASSERT(form.Image(tile).Enabled == m.tiles);
     }
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         const bool filled = m.open && slot <= static_cast<int>(m.entry.size());
         RC_ASSERT(form.Picture(BlankBox(slot)).Visible == (m.open && !filled));
         for (int digit = 0; digit <= 9; ++digit) {
@@ -160,7 +160,7 @@ struct ClickTile : Command {
     // A third of the clicks aim at the hidden number's next digit, so that games are won too.
     explicit ClickTile(const GameModel& m) {
         const int slot = static_cast<int>(m.entry.size());
-        const bool aim = Now(3) && slot < kSlots;
+        const bool aim = Now(3) && slot < kSlotCount;
         const int aimed = slot == 0   ? m.hidden / 100
                           : slot == 1 ? m.hidden / 10 % 10
                                       : m.hidden % 10;
@@ -168,9 +168,9 @@ struct ClickTile : Command {
     }
     void checkPreconditions(const GameModel& m) const override { RC_PRE(m.tiles); }
     void apply(GameModel& m) const override {
-        if (m.open && m.entry.size() < kSlots) {
+        if (m.open && m.entry.size() < kSlotCount) {
             m.entry.push_back(TileDigit(tile));
-            if (m.entry.size() == kSlots) {
+            if (m.entry.size() == kSlotCount) {
                 m.ok = true;
             }
         }

@@ -35,7 +35,7 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr Rect kClient{0, 0, 4935, 2895}; // 329 x 193 pixels
 
 // Slot 1, 2, 3: the square all eleven boxes of the slot share.
-inline constexpr std::array<Rect, 3> kSlots{{
+inline constexpr std::array<Rect, 3> kSlotPlaces{{
     {60, 60, 1575, 1575},   // 4, 4, 105, 105
     {1680, 60, 1575, 1575}, // 112, 4, 105, 105
     {3300, 60, 1575, 1575}, // 220, 4, 105, 105
@@ -55,8 +55,8 @@ inline constexpr std::array<Rect, 10> kTiles{{
     {4380, 1740, 450, 450}, // 292, 116, 30, 30
 }};
 
-inline constexpr Rect kCommand1{3480, 2520, 675, 315}; // "&OK": 232, 168, 45, 21
-inline constexpr Rect kCommand2{4200, 2520, 675, 315}; // "&Neu": 280, 168, 45, 21
+inline constexpr Rect kCommand1Place{3480, 2520, 675, 315}; // "&OK": 232, 168, 45, 21
+inline constexpr Rect kCommand2Place{4200, 2520, 675, 315}; // "&Neu": 280, 168, 45, 21
 
 inline constexpr std::string_view kTitle = "Tessimo Version 1.0";
 // Our own credits, each two lines in its label.

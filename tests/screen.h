@@ -82,7 +82,7 @@ inline Form ReadScreen(const QWidget& window, const Controls& c) {
     for (int n = kFirstLine; n <= kLastLine; ++n) {
         form.Line(n).Visible = LineShown(*c.surface, n);
     }
-    for (const auto& [item, action] : kMenuItems) {
+    for (const auto& [item, action] : kMenuActions) {
         const QAction& a = *(c.*action);
         // A separator carries no text; its "-" is the line itself.
         const std::string text = a.isSeparator() ? (form.*item).Caption : caption(a.text());
@@ -124,7 +124,7 @@ inline std::string Differences(const Form& a, const Form& b) {
     for (int n = kFirstLine; n <= kLastLine; ++n) {
         line("Line" + std::to_string(n), text(a.Line(n).Visible), text(b.Line(n).Visible));
     }
-    for (const auto& [item, action] : kMenuItems) {
+    for (const auto& [item, action] : kMenuActions) {
         const std::string name = "menu " + (a.*item).Caption;
         line(name, (a.*item).Caption, (b.*item).Caption);
         line(name + ".Visible", text((a.*item).Visible), text((b.*item).Visible));

@@ -61,10 +61,10 @@ std::string Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods, const 
 std::string Aim(GameWindow& window, std::mt19937& rng) {
     const Form& form = window.Model();
     int slot = 1;
-    while (slot <= kSlots && !form.Picture(BlankBox(slot)).Visible)
+    while (slot <= kSlotCount && !form.Picture(BlankBox(slot)).Visible)
         ++slot;
     const std::string& hidden = form.Label12.Caption;
-    const bool known = hidden.size() == 3 && slot <= kSlots;
+    const bool known = hidden.size() == 3 && slot <= kSlotCount;
     const int digit = known ? hidden[static_cast<std::size_t>(slot - 1)] - '0' : Uniform(rng, 0, 9);
     return "aim " + ClickWidget(window, *testing::FindControls(window).Image(DigitTile(digit)));
 }

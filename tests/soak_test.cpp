@@ -48,10 +48,10 @@ enum class Shows { Nothing, Blank, Digit };
 
 // Empty when the model keeps its invariants and the screen shows it.
 std::string Broken(const Form& form, const Form& screen, bool& started, bool& judged) {
-    Shows shows[kSlots + 1]{};
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    Shows shows[kSlotCount + 1]{};
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         int visible = 0;
-        for (int n = slot; n <= kPictureCount; n += kSlots) {
+        for (int n = slot; n <= kPictureCount; n += kSlotCount) {
             if (form.Picture(n).Visible) {
                 ++visible;
                 shows[slot] = n == BlankBox(slot) ? Shows::Blank : Shows::Digit;
@@ -60,7 +60,7 @@ std::string Broken(const Form& form, const Form& screen, bool& started, bool& ju
         if (visible > 1)
             return "slot " + std::to_string(slot) + " shows " + std::to_string(visible) + " boxes";
     }
-    for (int slot = 2; slot <= kSlots; ++slot) {
+    for (int slot = 2; slot <= kSlotCount; ++slot) {
         if ((shows[slot - 1] == Shows::Nothing && shows[slot] != Shows::Nothing) ||
             (shows[slot - 1] == Shows::Blank && shows[slot] == Shows::Digit)) {
             return "slot " + std::to_string(slot) + " is filled before the slot to its left";

@@ -34,8 +34,9 @@ TEST(LayoutTable, ClientAreaAndUnit) {
 }
 
 TEST(LayoutTable, EverySlotIsItsSquare) {
-    for (std::size_t s = 0; s < literal::kSlots.size(); ++s) {
-        EXPECT_EQ(Show(layout::kSlots.at(s)), Show(literal::kSlots[s])) << "slot " << s + 1;
+    for (std::size_t s = 0; s < literal::kSlotPlaces.size(); ++s) {
+        EXPECT_EQ(Show(layout::kSlotPlaces.at(s)), Show(literal::kSlotPlaces[s]))
+            << "slot " << s + 1;
     }
 }
 
@@ -45,7 +46,7 @@ TEST(LayoutTable, EveryPictureBoxStandsInItsSlot) {
         int slot = 1;
         for (int picture : {row.slot1, row.slot2, row.slot3}) {
             EXPECT_EQ(layout::PictureSlot(picture), slot) << "Picture" << picture;
-            EXPECT_EQ(Show(layout::PicturePlace(picture)), Show(literal::kSlots.at(slot - 1)))
+            EXPECT_EQ(Show(layout::PicturePlace(picture)), Show(literal::kSlotPlaces.at(slot - 1)))
                 << "Picture" << picture;
             ++slot;
         }
@@ -53,7 +54,7 @@ TEST(LayoutTable, EveryPictureBoxStandsInItsSlot) {
     for (int slot = 1; slot <= 3; ++slot) {
         const int blank = literal::kBlankBoxes.at(slot - 1);
         EXPECT_EQ(layout::PictureSlot(blank), slot) << "Picture" << blank;
-        EXPECT_EQ(Show(layout::PicturePlace(blank)), Show(literal::kSlots.at(slot - 1)))
+        EXPECT_EQ(Show(layout::PicturePlace(blank)), Show(literal::kSlotPlaces.at(slot - 1)))
             << "Picture" << blank;
     }
 }
@@ -65,8 +66,8 @@ TEST(LayoutTable, EveryTileStandsAtItsPlace) {
 }
 
 TEST(LayoutTable, BothButtonsStandAtTheirPlaces) {
-    EXPECT_EQ(Show(layout::kCommand1), Show(literal::kCommand1));
-    EXPECT_EQ(Show(layout::kCommand2), Show(literal::kCommand2));
+    EXPECT_EQ(Show(layout::kCommand1Place), Show(literal::kCommand1Place));
+    EXPECT_EQ(Show(layout::kCommand2Place), Show(literal::kCommand2Place));
 }
 
 TEST(LayoutTable, EveryLabelHasItsPlaceFontAndWrapping) {

@@ -30,7 +30,7 @@ class WindowAccessibility : public WindowTest {
     // The names of the picture boxes shown, slot 1 first.
     QStringList ShownInSlots() const {
         QStringList shown;
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
             for (PictureBoxWidget* box : c().pictures) {
                 if (box->isVisible() &&
                     box->geometry() == c().Picture(BlankBox(slot))->geometry()) {
@@ -148,7 +148,7 @@ TEST_F(WindowAccessibility, SlotsAndTilesAreNamedByTheirPortraits) {
     EXPECT_EQ(Name(c().Image(10)), "Königin"); // digit 0, the rightmost tile
 
     NewGame(407); // Picture1 is no longer the title picture
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
         const QString place = QString("Feld %1: ").arg(slot);
         for (int digit = 0; digit <= 9; ++digit) {
             QAccessibleInterface* box = Of(c().Picture(DigitPicture(digit, slot)));

@@ -49,7 +49,8 @@ class WindowHiDpi : public WindowTest {
         const QImage portrait = assets::Portrait(digit);
         // The picture stands inside the box's 2-pixel frame.
         const QRect inner(
-            literal::QPixels(literal::kSlots.at(static_cast<std::size_t>(slot - 1))).topLeft() +
+            literal::QPixels(literal::kSlotPlaces.at(static_cast<std::size_t>(slot - 1)))
+                    .topLeft() +
                 QPoint(2, 2),
             portrait.size());
         EXPECT_EQ(PixelMismatch(Cut(client, inner), Replicated(portrait)), "")

@@ -24,7 +24,7 @@ class KeyboardAlone : public X11Window {
         if (what >= 0) {
             return SlotMismatch(shot, slot, what).empty();
         }
-        const QRect inner = literal::QPixels(literal::kSlots.at(slot - 1))
+        const QRect inner = literal::QPixels(literal::kSlotPlaces.at(slot - 1))
                                 .adjusted(2, 2, -2, -2)
                                 .translated(client_);
         const QImage seen = shot.copy(inner);

@@ -54,8 +54,8 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
         QWidget* widget;
         literal::Rect twips;
     };
-    std::vector<Place> places = {{c().command1, literal::kCommand1},
-                                 {c().command2, literal::kCommand2}};
+    std::vector<Place> places = {{c().command1, literal::kCommand1Place},
+                                 {c().command2, literal::kCommand2Place}};
     for (const literal::LabelFigure& label : literal::kLabels) {
         places.push_back({c().LabelWidget(label.number), label.place});
     }
@@ -63,12 +63,13 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPlace) {
         places.push_back({c().Image(k), literal::kTiles.at(static_cast<std::size_t>(k - 1))});
     }
     for (const literal::DigitRow& row : literal::kDigits) {
-        places.push_back({c().Picture(row.slot1), literal::kSlots[0]});
-        places.push_back({c().Picture(row.slot2), literal::kSlots[1]});
-        places.push_back({c().Picture(row.slot3), literal::kSlots[2]});
+        places.push_back({c().Picture(row.slot1), literal::kSlotPlaces[0]});
+        places.push_back({c().Picture(row.slot2), literal::kSlotPlaces[1]});
+        places.push_back({c().Picture(row.slot3), literal::kSlotPlaces[2]});
     }
     for (std::size_t slot = 0; slot < 3; ++slot) {
-        places.push_back({c().Picture(literal::kBlankBoxes.at(slot)), literal::kSlots.at(slot)});
+        places.push_back(
+            {c().Picture(literal::kBlankBoxes.at(slot)), literal::kSlotPlaces.at(slot)});
     }
     ASSERT_EQ(places.size(), 2u + 13u + 10u + 33u);
     for (const Place& p : places) {

@@ -181,11 +181,11 @@ class X11Window : public ::testing::Test {
             }
         }
     }
-    void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1).center()); }
+    void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1Place).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {
-        const QRect box = literal::QPixels(literal::kSlots.at(slot - 1));
+        const QRect box = literal::QPixels(literal::kSlotPlaces.at(slot - 1));
         const QImage expected =
             tessimo::assets::Portrait(digit).convertToFormat(QImage::Format_RGB32);
         const QImage seen = shot.copy(QRect(At(box.topLeft() + QPoint(2, 2)), expected.size()));

@@ -48,12 +48,12 @@ Game::Game() : page_(BuildPage()), sync_(page_) {
     for (int k = 1; k <= kImageCount; ++k) {
         OnClick(page_.Tile(k), k);
     }
-    OnClick(page_.command1, kCommand1);
-    OnClick(page_.command2, kCommand2);
-    OnClick(page_.spiel, kSpiel);
-    OnClick(page_.neu, kNeu);
-    OnClick(page_.ende, kEnde);
-    OnClick(page_.hilfe, kHilfe);
+    OnClick(page_.command1, kClickCommand1);
+    OnClick(page_.command2, kClickCommand2);
+    OnClick(page_.spiel, kClickSpiel);
+    OnClick(page_.neu, kClickNeu);
+    OnClick(page_.ende, kClickEnde);
+    OnClick(page_.hilfe, kClickHilfe);
     val document = Document();
     document.call<void>("addEventListener", val("keydown"), val::module_property("tessimoKey"),
                         true);
@@ -79,34 +79,34 @@ void Game::Click(int control) {
         return;
     }
     switch (control) {
-    case kCommand1:
+    case kClickCommand1:
         if (form.Command1.Enabled) {
             Run([&] { Command1_Click(form); });
         }
         break;
-    case kCommand2:
+    case kClickCommand2:
         if (form.Command2.Enabled) {
             Run([&] { Command2_Click(form); });
         }
         break;
-    case kSpiel:
+    case kClickSpiel:
         if (form.Spiel.Enabled) {
             menuOpen_ ? CloseMenu() : OpenMenu();
         }
         break;
-    case kNeu:
+    case kClickNeu:
         CloseMenu();
         if (form.Neu.Enabled) {
             Run([&] { Neu_Click(form, platform_); });
         }
         break;
-    case kEnde:
+    case kClickEnde:
         CloseMenu();
         if (form.Ende.Enabled) {
             Run([&] { Ende_Click(platform_); });
         }
         break;
-    case kHilfe:
+    case kClickHilfe:
         CloseMenu();
         if (form.Hilfe.Enabled) {
             Run([&] { Hilfe_Click(platform_); });
@@ -150,10 +150,10 @@ void Game::Key(val event) {
             int control;
         };
         const Binding bindings[] = {
-            {form.Spiel.Caption, form.Spiel.Enabled && form.Spiel.Visible, kSpiel},
-            {form.Hilfe.Caption, form.Hilfe.Enabled && form.Hilfe.Visible, kHilfe},
-            {form.Command1.Caption, form.Command1.Enabled && form.Command1.Visible, kCommand1},
-            {form.Command2.Caption, form.Command2.Enabled && form.Command2.Visible, kCommand2},
+            {form.Spiel.Caption, form.Spiel.Enabled && form.Spiel.Visible, kClickSpiel},
+            {form.Hilfe.Caption, form.Hilfe.Enabled && form.Hilfe.Visible, kClickHilfe},
+            {form.Command1.Caption, form.Command1.Enabled && form.Command1.Visible, kClickCommand1},
+            {form.Command2.Caption, form.Command2.Enabled && form.Command2.Visible, kClickCommand2},
         };
         for (const Binding& b : bindings) {
             if (AccessKey(b.caption) == letter) {
@@ -187,15 +187,15 @@ bool Game::MenuKey(val event, const std::string& key, char letter, bool alt) {
         return key != "Tab";
     }
     if (alt && letter == AccessKey(form.Hilfe.Caption)) {
-        Click(kHilfe);
+        Click(kClickHilfe);
         return true;
     }
     if (letter != 0 && letter == AccessKey(form.Neu.Caption)) {
-        Click(kNeu);
+        Click(kClickNeu);
         return true;
     }
     if (letter != 0 && letter == AccessKey(form.Ende.Caption)) {
-        Click(kEnde);
+        Click(kClickEnde);
         return true;
     }
     if (key == "ArrowDown" || key == "ArrowUp" || key == "Home" || key == "End") {

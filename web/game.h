@@ -14,12 +14,12 @@ namespace tessimo::web {
 
 // What a click lands on: tiles 1..10 by their numbers, then the rest.
 enum Control : int {
-    kCommand1 = 11,
-    kCommand2,
-    kSpiel,
-    kNeu,
-    kEnde,
-    kHilfe,
+    kClickCommand1 = 11,
+    kClickCommand2,
+    kClickSpiel,
+    kClickNeu,
+    kClickEnde,
+    kClickHilfe,
 };
 
 class Game {

@@ -124,9 +124,9 @@ Page BuildPage() {
     // What comes later in the document lies above, and Tab follows the
     // document: labels, "&OK", the boxes by number, "&Neu", the tile row.
     BuildLabels(page);
-    page.command1 = MakeCommand(page, layout::kCommand1, "Command1");
+    page.command1 = MakeCommand(page, layout::kCommand1Place, "Command1");
     BuildPictures(page);
-    page.command2 = MakeCommand(page, layout::kCommand2, "Command2");
+    page.command2 = MakeCommand(page, layout::kCommand2Place, "Command2");
     BuildTiles(page);
     return page;
 }

@@ -37,7 +37,7 @@ struct Page {
 Page BuildPage();
 
 // The menu items' Form members and the elements that stand for them.
-inline constexpr std::array<std::pair<MenuItem Form::*, val Page::*>, 5> kMenuItems{{
+inline constexpr std::array<std::pair<MenuItem Form::*, val Page::*>, 5> kMenuElements{{
     {&Form::Spiel, &Page::spiel},
     {&Form::Neu, &Page::neu},
     {&Form::Line1, &Page::line1},

@@ -131,7 +131,7 @@ void Sync::Show(const Form& form) {
             SetHidden(page_.lines[i], !form.Line(n).Visible);
         }
     }
-    for (const auto& [item, element] : kMenuItems) {
+    for (const auto& [item, element] : kMenuElements) {
         const MenuItem& model = form.*item;
         if (before == nullptr || before->*item != model) {
             val e = page_.*element;

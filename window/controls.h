@@ -34,7 +34,7 @@ struct Controls {
 };
 
 // The menu items' Form members and the actions that stand for them.
-inline constexpr std::array<std::pair<MenuItem Form::*, QAction * Controls::*>, 5> kMenuItems{{
+inline constexpr std::array<std::pair<MenuItem Form::*, QAction * Controls::*>, 5> kMenuActions{{
     {&Form::Spiel, &Controls::spiel},
     {&Form::Neu, &Controls::neu},
     {&Form::Line1, &Controls::line1},

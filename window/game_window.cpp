@@ -97,8 +97,8 @@ void GameWindow::BuildControls() {
         controls_.pictures.at(static_cast<std::size_t>(n - 1)) = box;
     }
     for (auto [button, place, name] :
-         {std::tuple{&controls_.command1, layout::kCommand1, "Command1"},
-          std::tuple{&controls_.command2, layout::kCommand2, "Command2"}}) {
+         {std::tuple{&controls_.command1, layout::kCommand1Place, "Command1"},
+          std::tuple{&controls_.command2, layout::kCommand2Place, "Command2"}}) {
         *button = new QPushButton(surface);
         (*button)->setObjectName(name);
         (*button)->setFont(LargeFont());

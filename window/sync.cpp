@@ -54,7 +54,7 @@ void Show(const Form& form, QWidget& window, const Controls& c) {
     for (int n = kFirstLine; n <= kLastLine; ++n) {
         c.surface->SetLineVisible(n, form.Line(n).Visible);
     }
-    for (const auto& [item, action] : kMenuItems) {
+    for (const auto& [item, action] : kMenuActions) {
         const MenuItem& model = form.*item;
         QAction& a = *(c.*action);
         if (!a.isSeparator()) { // Qt's styles would draw a separator's "-" beside its line

@@ -73,7 +73,7 @@ int main() {
         const SlotAndDigit picture = PictureOf(n);
         out += sep;
         out += "\n  \"" + std::to_string(n) + "\": {\"rect\": " +
-               Rect(literal::kSlots.at(static_cast<std::size_t>(picture.slot - 1))) +
+               Rect(literal::kSlotPlaces.at(static_cast<std::size_t>(picture.slot - 1))) +
                ", \"slot\": " + std::to_string(picture.slot) + ", \"digit\": " + picture.digit +
                "}";
         sep = ",";
@@ -89,8 +89,8 @@ int main() {
                web::Json(literal::kPortraitNames.at(static_cast<std::size_t>(digit))) + "}";
         sep = ",";
     }
-    out += "},\n\"commands\": {\"1\": " + Rect(literal::kCommand1) +
-           ", \"2\": " + Rect(literal::kCommand2) + "},\n\"lines\": {";
+    out += "},\n\"commands\": {\"1\": " + Rect(literal::kCommand1Place) +
+           ", \"2\": " + Rect(literal::kCommand2Place) + "},\n\"lines\": {";
     sep = "";
     for (const literal::Line& twips : literal::kLines) {
         const literal::Line line = literal::Pixels(twips);
