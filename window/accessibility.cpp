@@ -26,7 +26,23 @@ class LabelAccessible final : public QAccessibleWidget {
     }
 };
 
+// The announcer's two widgets, known to the factory by their own classes.
+class StatusLine final : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+class Notification final : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* line = dynamic_cast<StatusLine*>(object)) {
+        return new QAccessibleWidget(line, QAccessible::StatusBar);
+    }
+    if (auto* note = dynamic_cast<Notification*>(object)) {
+        return new QAccessibleWidget(note, QAccessible::Notification);
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || dynamic_cast<Surface*>(widget->parentWidget()) == nullptr) {
         return nullptr; // not on Form1's surface: Qt's own interface
@@ -57,6 +73,20 @@ void MakeAccessible(const Controls& c) {
     c.LabelWidget(8)->setAccessibleDescription(texts::kMessageName);
     c.LabelWidget(2)->setAccessibleDescription(texts::kCounterName);
     c.LabelWidget(6)->setAccessibleDescription(texts::kLegendDescription);
+}
+
+Announcer::Announcer(QWidget& surface) {
+    auto* line = new StatusLine(&surface);
+    line->setObjectName("Announcements");
+    line->setGeometry(0, 0, 0, 0);
+    note_ = new Notification(line);
+    note_->setGeometry(0, 0, 0, 0);
+}
+
+void Announcer::Say(const std::string& sentence) {
+    note_->setAccessibleName(QString::fromStdString(sentence));
+    QAccessibleEvent shown(note_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace tessimo

@@ -3,8 +3,11 @@
 // the legend under them gives it; roles for the tiles and the slots (whose
 // names follow the Form, window/sync.cpp); and labels that expose no text
 // while they are hidden, so that the hidden number cannot be read before the
-// game shows it.
+// game shows it. And what a screen reader is told after an event.
 #pragma once
+
+#include <QWidget>
+#include <string>
 
 #include "window/controls.h"
 
@@ -13,5 +16,19 @@ namespace tessimo {
 // Names and descriptions of the tiles and labels; installs the accessibility factory
 // for Form1's labels and picture boxes once per program.
 void MakeAccessible(const Controls& controls);
+
+// Tells a screen reader a sentence without showing anything: a notification
+// of no size in a status line of no size, shown anew with each sentence.
+// Orca reads a notification out when it shows, whatever has the focus, and
+// a status line's without naming its role; Qt 6.4 has no call to announce.
+class Announcer {
+  public:
+    explicit Announcer(QWidget& surface);
+
+    void Say(const std::string& sentence);
+
+  private:
+    QWidget* note_;
+};
 
 } // namespace tessimo
