@@ -7,6 +7,7 @@
 
 #include "model/convert.h"
 #include "tests/convert_cases.h"
+#include "web/compat/std20.h"
 
 using namespace tessimo;
 
@@ -42,6 +43,15 @@ int main() {
     for (const literal::Writing& w : literal::kWritings) {
         Expect(TextOfNumber(w.value) == w.page,
                "writing " + std::string(w.desktop) + ": \"" + TextOfNumber(w.value) + "\"");
+    }
+    // Beneath NumberOfText: a fraction or an exponent is an error of its own,
+    // never its whole part read with the rest left over.
+    for (const std::string text : {"0.5", "12.", "2e3", "7E1"}) {
+        double value = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        Expect(ec == std::errc::invalid_argument && end == text.data() && value == -1,
+               "from_chars(\"" + text + "\") reads " + TextOfInteger(end - text.data()) +
+                   " characters");
     }
     std::printf("%s: %d failures\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
