@@ -90,7 +90,8 @@ inline constexpr const char* kPictureBlank = "noch keine Ziffer";
 inline constexpr const char* kMessageName = "Meldung"; // the message line, Label8
 inline constexpr const char* kCounterName = "Versuch"; // the attempt counter, Label2
 inline constexpr const char* kLegendDescription = "Ziffern der Bilder von links nach rechts";
-inline constexpr const char* kTileRowName = "Bilder"; // the page's row of tiles
+inline constexpr const char* kTileRowName = "Bilder";   // the page's row of tiles
+inline constexpr const char* kEntryRowName = "Eingabe"; // the page's "&OK", slots and "&Neu"
 
 // What a screen reader is told after an event (model/speech.h): the game's
 // own texts as the window shows them, and these few words of its own.
@@ -99,9 +100,9 @@ inline std::string Judged(const std::string& hint, const std::string& attempt) {
     return hint + " " + kCounterName + " " + attempt;
 }
 inline constexpr const char* kEntryCleared = "Eingabe gelöscht"; // after "&Neu"
-// A menu as it opens, before its first entry is read: "Menü Spiel".
+// A menu as it opens, before its first entry is read, as Orca names a menu: "Spiel Menü".
 inline std::string MenuOpened(const std::string& menu) {
-    return "Menü " + menu;
+    return menu + " Menü";
 }
 
 // A caption as it reads, without the "&" that marks its access key ("&&" is one "&").

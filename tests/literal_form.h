@@ -163,7 +163,7 @@ inline constexpr std::string_view kHelpText =
 // "&Neu"; as "&Spiel" opens.
 inline constexpr std::string_view kJudgedExample = "größer!!! Versuch 3";
 inline constexpr std::string_view kEntryCleared = "Eingabe gelöscht";
-inline constexpr std::string_view kMenuOpened = "Menü Spiel";
+inline constexpr std::string_view kMenuOpened = "Spiel Menü";
 
 // What each digit's portrait shows, by digit: the names of its tile and of a
 // slot that shows it.

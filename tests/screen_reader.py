@@ -23,6 +23,7 @@ Orca refuses to start while another process of the user is named "orca"
 session, so the run starts Orca through its own launcher, /usr/bin/orca,
 with that one check left out and under its own process name.
 """
+import json
 import os
 import re
 import shutil
@@ -239,6 +240,44 @@ class ScreenReader:
             for name in reversed(names):
                 command += ["keyup", name]
             subprocess.run(command, env=self.env, check=True, timeout=PATIENCE_S)
+
+
+# Prints the centre of the first showing object of a role and name, in any
+# application, as JSON (null for none); run by Debian's Python, with pyatspi.
+WHERE = """
+import json, sys, pyatspi
+role, name = sys.argv[1:3]
+def find(node, depth):
+    if node is None or depth > 60:
+        return None
+    try:
+        if node.getRoleName() == role and node.name == name \\
+                and node.getState().contains(pyatspi.STATE_SHOWING):
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return [box.x + box.width // 2, box.y + box.height // 2]
+        for child in node:
+            found = find(child, depth + 1)
+            if found:
+                return found
+    except Exception:
+        return None
+    return None
+print(json.dumps(find(pyatspi.Registry.getDesktop(0), 0)))
+"""
+
+
+def click(env, role, name):
+    """Clicks the object that AT-SPI knows by role and name, where it shows it."""
+    def found():
+        out = subprocess.run([SYSTEM_PYTHON, "-c", WHERE, role, name], env=env,
+                             capture_output=True, text=True, timeout=PATIENCE_S).stdout
+        return json.loads(out) if out.strip() else None
+
+    place = wait_for(found, PATIENCE_S, interval=0.2)
+    if place is None:
+        raise AssertionError(f"no {role} {name!r} showing to click")
+    subprocess.run(["xdotool", "mousemove", "--sync", str(place[0]), str(place[1]), "click", "1"],
+                   env=env, check=True, timeout=PATIENCE_S)
 
 
 def stop(process):
