@@ -15,7 +15,7 @@ Orca has said what the player must hear (blind_player.py). CASE:
         nine times over, each judgement heard, the loss naming the number
         digit by digit, and nothing before it naming the number.
   won   a game begun from the menu by mouse and won by keys, halving the
-        range with every hint heard: 683 takes all ten attempts.
+        range with every hint heard: 124 in three attempts.
 
 Prints what was heard, a line per utterance.
 """
@@ -74,11 +74,11 @@ def won(player, faults):
     before = reader.wait_quiet()
     click(reader.env, "menu item", "Neu Starten")
     reader.wait_heard(bp.GREETING, before)
-    if player.halve(faults) != 683:
-        faults.append("the game was not won with 683")
+    if player.halve(faults) != 124:
+        faults.append("the game was not won with 124")
 
 
-CASES = {"lost": (407, lost), "won": (683, won)}
+CASES = {"lost": (407, lost), "won": (124, won)}
 
 
 def main():

@@ -40,7 +40,7 @@ ORCA = "/usr/bin/orca"
 LOCALE = "de_DE.UTF-8"
 PATIENCE_S = 30  # for any one utterance on a slow, busy machine
 SPOKEN_S = 0.1  # how long an utterance takes to be heard before anything may cut it off
-HOLD_S = 0.08  # how long a finger holds a key down
+HOLD_S = 0.06  # how long a finger holds a key down
 QUIET_S = 2  # the longest an utterance takes to be heard, at most
 READY = "Bildschirmleser an"  # what Orca says once it runs
 
@@ -227,10 +227,11 @@ class ScreenReader:
         return self.mark()
 
     def key(self, *keys):
-        """Presses keys as a player does, one after the other (xdotool names,
-        "alt+s" for Alt held while S is pressed): each held for a moment, as a
-        finger holds it. (xdotool's `key` lets go at once; with Orca reading
-        the keys first, Qt's menu then at times closes as it opens.)"""
+        """Presses keys one after the other as a player does, as X key events
+        (xdotool's names, "alt+s" for Alt held while S is pressed), each held
+        down for a moment: xdotool's own `key` lets go at once, faster than
+        any finger, and on a busy machine Qt and Orca then lose the Alt now
+        and then."""
         for combo in keys:
             names = combo.split("+")
             command = ["xdotool"]

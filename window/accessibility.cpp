@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
 #include "model/speech.h"
 #include "model/texts.h"
@@ -34,6 +35,16 @@ class StatusLine final : public QWidget {
 class Notification final : public QWidget {
   public:
     using QWidget::QWidget;
+};
+
+class LateAltFilter final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window system's own key events are spontaneous; the bridge's are posted copies.
+        return event->type() == QEvent::KeyPress && !event->spontaneous() &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -73,6 +84,10 @@ void MakeAccessible(const Controls& c) {
     c.LabelWidget(8)->setAccessibleDescription(texts::kMessageName);
     c.LabelWidget(2)->setAccessibleDescription(texts::kCounterName);
     c.LabelWidget(6)->setAccessibleDescription(texts::kLegendDescription);
+}
+
+void KeepOpenOnLateAlt(QMenu& menu) {
+    menu.installEventFilter(new LateAltFilter(&menu));
 }
 
 Announcer::Announcer(QWidget& surface) {

@@ -6,6 +6,7 @@
 // game shows it. And what a screen reader is told after an event.
 #pragma once
 
+#include <QMenu>
 #include <QWidget>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace tessimo {
 // Names and descriptions of the tiles and labels; installs the accessibility factory
 // for Form1's labels and picture boxes once per program.
 void MakeAccessible(const Controls& controls);
+
+// With a screen reader Qt's accessibility bridge hands each key on only once
+// the reader has seen it, so the Alt press of Alt+S can come after the menu
+// it opened, and Qt closes a menu on Alt: the menu takes no Alt press so late.
+void KeepOpenOnLateAlt(QMenu& menu);
 
 // Tells a screen reader a sentence without showing anything: a notification
 // of no size in a status line of no size, shown anew with each sentence.

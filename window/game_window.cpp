@@ -49,6 +49,7 @@ void GameWindow::BuildMenus() {
     QMenuBar& bar = *menuBar();
     QMenu* spiel = bar.addMenu(QString());
     spiel->setFont(LargeFont()); // a window of its own: it takes no font from the bar
+    KeepOpenOnLateAlt(*spiel);
     controls_.spiel = spiel->menuAction();
     controls_.neu = spiel->addAction(QString());
     controls_.line1 = spiel->addSeparator();

@@ -81,7 +81,9 @@ def won(player, faults):
     reader = player.reader
     before = reader.mark()
     click(reader.env, "menu item", "Spiel")
-    reader.wait_heard(bp.MENU, before)
+    # The menu as Orca reads it: "Spiel Menü", or after "Spiel", which the
+    # click focused, just "Menü"; then its entry.
+    reader.wait_heard("Neu Starten", before, "the menu open")
     before = reader.wait_quiet()
     click(reader.env, "menu item", "Neu Starten")
     reader.wait_heard(bp.GREETING, before)
