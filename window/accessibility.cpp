@@ -94,13 +94,19 @@ Announcer::Announcer(QWidget& surface) {
     auto* line = new StatusLine(&surface);
     line->setObjectName("Announcements");
     line->setGeometry(0, 0, 0, 0);
-    note_ = new Notification(line);
-    note_->setGeometry(0, 0, 0, 0);
+    for (QWidget*& note : notes_) {
+        note = new Notification(line);
+        note->setGeometry(0, 0, 0, 0);
+    }
 }
 
+// The notification shows from the start, of no size; each sentence tells
+// that it shows again.
 void Announcer::Say(const std::string& sentence) {
-    note_->setAccessibleName(QString::fromStdString(sentence));
-    QAccessibleEvent shown(note_, QAccessible::ObjectShow);
+    QWidget* note = notes_[next_];
+    next_ = (next_ + 1) % notes_.size();
+    note->setAccessibleName(QString::fromStdString(sentence));
+    QAccessibleEvent shown(note, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

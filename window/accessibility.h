@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "window/controls.h"
@@ -27,6 +28,8 @@ void KeepOpenOnLateAlt(QMenu& menu);
 // of no size in a status line of no size, shown anew with each sentence.
 // Orca reads a notification out when it shows, whatever has the focus, and
 // a status line's without naming its role; Qt 6.4 has no call to announce.
+// Orca reads the sentence a while after it is told, so a few notifications
+// take turns: one told again too soon would have lost its sentence.
 class Announcer {
   public:
     explicit Announcer(QWidget& surface);
@@ -34,7 +37,8 @@ class Announcer {
     void Say(const std::string& sentence);
 
   private:
-    QWidget* note_;
+    std::array<QWidget*, 4> notes_{};
+    std::size_t next_ = 0;
 };
 
 } // namespace tessimo
