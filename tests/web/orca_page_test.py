@@ -11,7 +11,8 @@ The page draws its own numbers: like a player, the test learns the hidden
 number only from what it hears. CASE:
 
   lost  the menu named as it opens and a game begun by Alt+S, E; an entry
-        corrected with Alt+N; digits typed after Tab; Return and Space after
+        corrected with Alt+N; Orca put in browse mode, and digits typed
+        after Tab, which brings it back; Return and Space after
         the third digit, which must not clear it; the help box read once,
         nothing of it or of the message said again as it closes, and the
         digits the game's again afterwards; 000 guessed ten times, each
@@ -49,8 +50,12 @@ def lost(player, faults):
     player.press(["1"], "Feld 1: König")
     player.press(["2"], "Feld 2: Pirat")
     player.press(["alt+n"], bp.CLEARED)
-    # From slot 1 to slot 2; the digits go to slot 1 first all the same.
-    player.press(["Tab"], "Feld 2: leer")
+    # Orca to browse mode (Orca+A), where it takes letters and digits for
+    # itself; Tab from slot 1 to slot 2 brings it back to the game. The
+    # digits then go to slot 1 first all the same.
+    player.press(["Insert+a"], "Stöbern-Modus")
+    tab = player.press(["Tab"], "Feld 2: leer")
+    reader.wait_heard("Fokus-Modus", tab, "focus mode again")
     player.enter("000")
     third = reader.mark()
     player.press(["Return"], "Enter")
