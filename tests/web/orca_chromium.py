@@ -34,18 +34,19 @@ class Chromium:
         flags = FLAGS + [f"--user-data-dir={self._profile}"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        # A group of its own, so that its helpers end with it.
-        self._process = subprocess.Popen([CHROMIUM] + flags + [self._address], env=self._env,
+        # Its temporary files (the singleton's socket) in the profile, which goes
+        # with the run; a group of its own, so that its helpers end with it.
+        tmp = os.path.join(self._profile, "tmp")
+        os.mkdir(tmp)
+        env = dict(self._env, TMPDIR=tmp)
+        self._process = subprocess.Popen([CHROMIUM] + flags + [self._address], env=env,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL, start_new_session=True)
         return self
 
     def __exit__(self, *exc):
         if self._process:
-            try:
-                os.killpg(self._process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+            self._process.terminate()  # the browser, which ends its helpers
             try:
                 self._process.wait(10)
             except subprocess.TimeoutExpired:
