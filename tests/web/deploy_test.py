@@ -271,11 +271,14 @@ class Deploy(unittest.TestCase):
         self.assertEqual(self.version_of_page(b, address), "old")
         gone = [n for n in self.versions["old"] if not (self.served / n).exists()]
         self.assertTrue([n for n in gone if fnmatch.fnmatch(n, f"portrait-{CHANGED_PORTRAITS[0]}.*")], gone)
-        every_portrait(GamePage(b, address))
+        old_tab = GamePage(b, address)
+        every_portrait(old_tab)
         pictures = dict(b.js_async(PICTURES))
         self.assertEqual({self.name(u, address): d for u, d in pictures.items()},
                          {n: self.versions["old"][n] for n in map(lambda u: self.name(u, address), pictures)})
-        if ENGINE == "chromium":
+        if ENGINE == "chromium":  # the old portraits of the changed digits, for a person to see
+            old_tab.enter("".join(map(str, CHANGED_PORTRAITS)))
+            old_tab.expect(neu=True)
             pixels.keep(b.screenshot(), "deploy-open-tab-old-version")
         b.driver.close()
         b.driver.switch_to.window(first)

@@ -21,7 +21,7 @@ NEEDS = "Tessimo braucht JavaScript und WebAssembly."
 
 # What a host may send, and what it refuses: nothing the game needs,
 # WebAssembly, or script. Where a browser refuses WebAssembly it shows the
-# sentence; WebKitGTK 2.48 refuses it from a page its worker gave, but not
+# sentence; WebKitGTK 2.50 refuses it from a page its worker gave, but not
 # always from the host, and reports neither: there the game may play.
 HOST_POLICIES = {
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'": None,
