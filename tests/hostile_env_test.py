@@ -21,12 +21,14 @@ import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import first_paint as painting
-import waiting
-import xsession
-from xsession import XSession
+import cleanup  # noqa: E402
+import first_paint as painting  # noqa: E402
+import testing  # noqa: E402
+import waiting  # noqa: E402
+import xsession  # noqa: E402
+from testing import PATIENCE_S, Fault, expect, wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
-PATIENCE_S = 30  # for any one step on a slow, busy machine
 CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
@@ -39,20 +41,6 @@ TOO_FEW_COLOURS = re.compile(
 BUS_PATIENCE_S = 1.0
 SILENT_BUS_SLACK_S = 2.0  # 5 s of patience would exceed 1 s + this
 NO_BUS_SLACK_S = 0.6      # waiting 1 s for a bus that is not there would exceed this
-
-
-class Fault(Exception):
-    pass
-
-
-def expect(condition, text):
-    if not condition:
-        raise Fault(text)
-
-
-def wait_for(done, what):
-    if not waiting.wait_for(done, PATIENCE_S, interval=0.05):
-        raise Fault(f"gave up waiting for {what}")
 
 
 def xcb(session, **changes):
@@ -108,9 +96,7 @@ class Game:
         subprocess.run(["xdotool", "key", *keys], env=self.env, check=True)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait()
+        cleanup.stop(self.process)
 
     def __enter__(self):
         return self
@@ -176,21 +162,8 @@ def global_menu(program):
                     raise Fault(f"the window is {w} x {h}: no menu bar above the client area")
                 expect(help_box_opens(game), "Alt+H opened no help box")
         finally:
-            owner.stdin.close()
-            owner.wait()
-
-
-def programs_of_run(marker):
-    """Pids of the processes that carry marker in their environment."""
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as f:
-                if marker.encode() in f.read():
-                    pids.append(int(pid))
-        except OSError:
-            continue
-    return pids
+            owner.stdin.close()  # it gives the name up and ends
+            cleanup.stop(owner)
 
 
 def no_bus(program):
@@ -202,7 +175,7 @@ def no_bus(program):
         env = xcb(session, **dict([marker.split("=")]))
         env.pop("DBUS_SESSION_BUS_ADDRESS")
         none = start_up_s(program, env)
-        left = [pid for pid in programs_of_run(marker) if pid != os.getpid()]
+        left = cleanup.programs(marker)
         for pid in left:  # what the game left running, stopped by its pid
             os.kill(pid, signal.SIGTERM)
         print(f"window after {answering:.2f} s with a bus, {none:.2f} s without one")
@@ -317,14 +290,5 @@ CASES = {
 }
 
 
-def main():
-    case, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    try:
-        CASES[case](program)
-    except Fault as fault:
-        sys.exit(f"{case}: {fault}")
-    print(f"{case}: ok")
-
-
 if __name__ == "__main__":
-    main()
+    testing.run_case(CASES)

@@ -13,12 +13,12 @@ scale 2 a buffer of twice the size in device pixels.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
 import first_paint  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
@@ -41,9 +41,7 @@ def start_weston(runtime, scale):
                   timeout=30)
     if up and weston.poll() is None:
         return weston
-    if weston.poll() is None:
-        weston.send_signal(signal.SIGTERM)
-        weston.wait()
+    cleanup.stop(weston)
     with open(log_path, errors="replace") as log:
         sys.exit("weston did not start: " + log.read())
 
@@ -121,8 +119,7 @@ def run(program, scale):
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         game = first_paint.run([program], env, timeout=30)
     finally:
-        weston.send_signal(signal.SIGTERM)
-        weston.wait()
+        cleanup.stop(weston)
         shutil.rmtree(runtime, ignore_errors=True)
     faults = [] if game.ok else [game.fault]
     faults += check(game.stderr, scale)
@@ -140,6 +137,7 @@ def main():
     if not shutil.which("weston"):
         print("weston is not installed (tools/setup installs it)")
         sys.exit(77)
+    cleanup.guard()
     faults = run(sys.argv[1], 1) + run(sys.argv[1], 2)
     if faults:
         sys.exit(1)

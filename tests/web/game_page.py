@@ -280,14 +280,11 @@ class PageTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.facts = facts()
         cls.browser = browser.Browser().__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)  # also if the rest fails
         cls.page = GamePage(cls.browser)
         cls.page.load()
         cls.hidden = cls.page.learn_hidden_number()
         assert len(cls.hidden) == 3 and cls.hidden.isdigit(), cls.hidden
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.page.load()

@@ -24,12 +24,9 @@ class Layout(unittest.TestCase):
         cls.facts = facts()
         cls.want = expected_rects(cls.facts)
         cls.browser = Browser(scale=cls.scale).__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)  # also if the rest fails
         cls.browser.viewport(*VIEWPORT)
         cls.page = GamePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.page.load()

@@ -28,12 +28,10 @@ return out;
 class HiddenNumber(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)  # also if the rest fails
         self.page = GamePage(self.browser)
         self.page.load()
         self.browser.cdp("Accessibility.enable")
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
 
     def ax_texts(self):
         out = []
@@ -102,9 +100,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class NetworkAndStorage(unittest.TestCase):
     def setUp(self):
         self.browser = Browser(log_network=True).__enter__()
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
+        self.addCleanup(self.browser.__exit__, None, None, None)
 
     def play_a_little(self, page):
         page.load()

@@ -61,11 +61,8 @@ class Viewports(unittest.TestCase):
         cls.facts = facts()
         cls.want = expected_rects(cls.facts)
         cls.browser = Browser().__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
         cls.page = GamePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.loaded = False
