@@ -29,10 +29,11 @@ PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).re
 FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
 NODE = os.environ.get("TESSIMO_NODE") or "node"
 
-# The drawn window, marked busy until the game has taken it over; and the game in.
-BUSY = "return document.getElementById('Form1').hasAttribute('aria-busy')"
+# The drawn window, marked busy until the game has taken it over; and the game
+# in, the mark taken away.
+BUSY = "return document.getElementById('Form1').getAttribute('aria-busy') === 'true'"
 GAME_IN = ("const w = document.getElementById('Form1');"
-           "return w !== null && !w.hasAttribute('aria-busy')")
+           "return w !== null && w.getAttribute('aria-busy') === null")
 
 # 10:17:42.250 on a winter's day, as the page's clock reads it (TZ=UTC).
 FROZEN_CLOCK = "Date.now = () => 1767262662250;"
