@@ -6,7 +6,7 @@ stands alone) and described as a digit or none yet, the message line a polite li
 judged guess, the counter named "Versuch", and the menu bar with its items."""
 import unittest
 
-from game_page import PageTestCase, blanks, eventually, judged
+from game_page import PageTestCase, blanks, eventually, judged, said
 
 # What a screen reader hears of Image1 .. Image10: the digit under each in the legend.
 DESCRIPTIONS = ["Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4", "Ziffer 5",
@@ -144,7 +144,7 @@ class Accessibility(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", pictures=[1])
+        self.page.expect(message=said("right"), pictures=[1])
         self.expect_images(["Feld 1: Titelbild"])
         self.assertEqual(self.described_images(), [("Feld 1: Titelbild", "")])  # no digit
 
@@ -181,13 +181,17 @@ class Accessibility(PageTestCase):
             eventually(lambda: self.assertIn(judged(self.hidden, guess), [t for _, t, _ in self.nodes()]))
 
     def test_the_menu_bar_and_its_items(self):
+        # Each item named by its caption, without the access key's "&".
+        spiel, neu, ende, hilfe = (self.facts["texts"]["captions"][id_].replace("&", "")
+                                   for id_ in ("Spiel", "Neu", "Ende", "Hilfe"))
+
         def bar():
             self.assertEqual([name for name, _ in self.named("menubar")], [""])
             items = [(name, props.get("hasPopup")) for name, props in self.named("menuitem")]
-            self.assertEqual(items, [("Spiel", "menu"), ("Hilfe", None)])
+            self.assertEqual(items, [(spiel, "menu"), (hilfe, None)])
 
         def spiel_expanded(expanded):
-            self.assertEqual(dict(self.named("menuitem"))["Spiel"].get("expanded"), expanded)
+            self.assertEqual(dict(self.named("menuitem"))[spiel].get("expanded"), expanded)
 
         eventually(bar, "the menu bar")
         eventually(lambda: spiel_expanded(False), "Spiel closed")
@@ -195,7 +199,7 @@ class Accessibility(PageTestCase):
         self.page.expect(menuOpen=True)
         eventually(lambda: self.assertEqual(
             sorted(name for name, _ in self.named("menuitem")),
-            sorted(["Spiel", "Hilfe", "Neu Starten", "Beenden"])), "the open menu")
+            sorted([spiel, hilfe, neu, ende])), "the open menu")
         eventually(lambda: spiel_expanded(True), "Spiel open")
 
 

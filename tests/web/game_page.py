@@ -66,13 +66,24 @@ def tile_of(digit):
     return next(int(k) for k, t in facts()["tiles"].items() if t["digit"] == digit)
 
 
+def said(kind):
+    """The message line's text as page_facts prints it: "greeting", "smaller",
+    "larger", "over" or "right"."""
+    return facts()["texts"]["messages"][kind]
+
+
+def caption(n):
+    """LabelN's caption as page_facts prints it (a notice's, while it shows)."""
+    return facts()["texts"]["labels"][str(n)]
+
+
 def judged(hidden, guess):
     """The message the rules give for a guess: texts compared character by character."""
     if hidden < guess:
-        return "kleiner!!!"
+        return said("smaller")
     if hidden > guess:
-        return "größer!!!"
-    return "Ja, richtig!!!"
+        return said("larger")
+    return said("right")
 
 
 # Everything the page shows, read in one script.
@@ -247,7 +258,7 @@ class GamePage:
         self.click("Spiel")
         self.expect(menuOpen=True)
         self.click("Neu")
-        return self.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+        return self.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
 
     def message(self):
         return self.state()["labels"].get("8")
@@ -261,15 +272,15 @@ class GamePage:
             self.expect(ok=True)
             self.ok()
             s = self.expect(lambda s: self._judged(s, attempt))
-            if s["labels"]["8"] == "Ja, richtig!!!":
+            if s["labels"]["8"] == said("right"):
                 return guess
-        assert s["labels"]["8"] == "Vorbei...!!!", s
+        assert s["labels"]["8"] == said("over"), s
         return s["labels"]["19"]
 
     @staticmethod
     def _judged(s, attempt):
         """Attempt (1..10) has been judged: the counter moved on, or the game ended."""
-        ended = s["labels"]["8"] in ("Ja, richtig!!!", "Vorbei...!!!") and s["pictures"] == [1]
+        ended = s["labels"]["8"] in (said("right"), said("over")) and s["pictures"] == [1]
         assert ended or s["labels"]["2"] == str(attempt + 1), s
 
 

@@ -11,7 +11,7 @@ import threading
 import unittest
 
 from browser import Browser
-from game_page import PAGE, GamePage
+from game_page import PAGE, GamePage, said
 
 # Every text of the page and of its elements' attributes, one by one.
 TEXTS = """
@@ -50,7 +50,7 @@ class HiddenNumber(unittest.TestCase):
 
     def test_the_hidden_number_shows_only_in_the_loss_notice(self):
         hidden = self.page.learn_hidden_number()
-        if self.page.message() == "Vorbei...!!!":
+        if self.page.message() == said("over"):
             # The check can see it: after a loss it stands in the notice.
             self.assertIn(hidden, self.browser.js(TEXTS))
             self.assertIn(hidden, self.ax_texts())
