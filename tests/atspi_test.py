@@ -29,10 +29,9 @@ from waiting import wait_for  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 HIDDEN = "407"
-CAPTION = "Tessimo Version 1.0"
-# What the portrait of each digit shows, by digit: the tiles' names.
-NAMES = ["Königin", "König", "Pirat", "Koch", "Astronaut", "Zauberer", "Clown", "Ritter",
-         "Forscherin", "Cowboy"]
+FACTS = testing.facts()
+CAPTION = FACTS["texts"]["title"]
+NAMES = FACTS["portraitNames"]  # what the portrait of each digit shows, by digit
 
 
 def dump():
@@ -114,8 +113,8 @@ def main():
             if not wait_for(lambda: menu_shown(env, window), PATIENCE_S):
                 sys.exit("waited in vain for \"&Spiel\" to open")
             subprocess.run(["xdotool", "key", "e"], env=env, check=True)
-            play = tree_showing(env, "the message line",
-                                lambda t: named(t, "label", "Und...los!!!"))
+            greeting = FACTS["texts"]["messages"]["greeting"]
+            play = tree_showing(env, "the message line", lambda t: named(t, "label", greeting))
             # The tile of digit 1, found by its name and clicked where AT-SPI places it.
             tile = named(play, "push button", NAMES[1])
             if tile:

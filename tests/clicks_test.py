@@ -32,7 +32,6 @@ import testing  # noqa: E402
 import xsession  # noqa: E402
 from testing import Fault, wait_for  # noqa: E402
 
-CAPTION = "^Tessimo Version 1.0$"
 CLIENT_H = 193
 PORTRAITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "portraits")
 # Client-area pixels (the window's own layout): the tile of digit d (1..9) and
@@ -51,8 +50,9 @@ class Game:
                                   .convert("RGB").getdata()) for d in range(10)}
         self.process = subprocess.Popen([program], env=env)
         try:
+            caption = testing.exactly(testing.facts()["texts"]["title"])
             ids = wait_for(lambda: self._run("xdotool", "search", "--onlyvisible", "--name",
-                                             CAPTION).split(), "the game's window")
+                                             caption).split(), "the game's window")
             info = self._run("xwininfo", "-id", ids[0])
             field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
             self.client = (field("Absolute upper-left X"),

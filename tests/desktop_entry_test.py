@@ -37,7 +37,6 @@ ENTRY = {
     "StartupWMClass": "tessimo",
     "Categories": "Game;LogicGame;",
 }
-TITLE = "Tessimo Version 1.0"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)  # the installed hicolor sizes
 
 
@@ -148,7 +147,7 @@ def check(cmake, build):
             finally:
                 cleanup.stop(game)
         print(f"window {wid}: {title!r}, WM_CLASS {instance!r}, {klass!r}, icons {sorted(shown)}")
-        expect(title == TITLE, f"the window is called {title!r}")
+        expect(title == testing.facts()["texts"]["title"], f"the window is called {title!r}")
         expect(klass == entry["StartupWMClass"],
                f"StartupWMClass={entry['StartupWMClass']}, but the window's class is {klass!r}")
         expect(instance == argv[0], f"the window's instance name is {instance!r}")

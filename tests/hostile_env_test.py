@@ -29,7 +29,6 @@ import xsession  # noqa: E402
 from testing import PATIENCE_S, Fault, expect, wait_for  # noqa: E402
 from xsession import XSession  # noqa: E402
 
-CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
 TOO_FEW_COLOURS = re.compile(
@@ -41,6 +40,15 @@ TOO_FEW_COLOURS = re.compile(
 BUS_PATIENCE_S = 1.0
 SILENT_BUS_SLACK_S = 2.0  # 5 s of patience would exceed 1 s + this
 NO_BUS_SLACK_S = 0.6      # waiting 1 s for a bus that is not there would exceed this
+
+
+def caption():
+    """The game's window, by its caption."""
+    return testing.exactly(testing.facts()["texts"]["title"])
+
+
+def help_box():
+    return testing.exactly(testing.facts()["helpTitle"])
 
 
 def xcb(session, **changes):
@@ -81,11 +89,11 @@ class Game:
         began = time.monotonic()
         self.process = subprocess.Popen([program], env=env)
         try:
-            wait_for(lambda: visible(env, CAPTION) or self.process.poll() is not None,
+            wait_for(lambda: visible(env, caption()) or self.process.poll() is not None,
                      "the game's window")
             self.up_after_s = time.monotonic() - began  # from the start to the mapped window
             expect(self.process.poll() is None, f"the game ended ({self.process.returncode})")
-            self.id = visible(env, CAPTION)[0]
+            self.id = visible(env, caption())[0]
             # The keyboard focus, which without a window manager nobody gives.
             subprocess.run(["xdotool", "windowfocus", "--sync", self.id], env=env, check=True)
         except BaseException:
@@ -110,12 +118,12 @@ def help_box_opens(game):
     """Alt+H shows the help box; Return closes it again. Whether it opened."""
     game.key("alt+h")
     try:
-        wait_for(lambda: visible(game.env, "^Hilfe$"), "the help box")
+        wait_for(lambda: visible(game.env, help_box()), "the help box")
     except Fault:
         return False
-    box = visible(game.env, "^Hilfe$")[0]
+    box = visible(game.env, help_box())[0]
     game.key("Return")
-    wait_for(lambda: box not in visible(game.env, "^Hilfe$"), "the help box to close")
+    wait_for(lambda: box not in visible(game.env, help_box()), "the help box to close")
     return True
 
 
@@ -223,8 +231,8 @@ def tiny_screen(program, window_manager):
                     x, y, w, h = framed(env, game.id)
                     raise Fault(f"the window's corner is at {x}, {y}")
                 game.key("alt+h")
-                wait_for(lambda: visible(env, "^Hilfe$"), "the help box")
-                box = visible(env, "^Hilfe$")[0]
+                wait_for(lambda: visible(env, help_box()), "the help box")
+                box = visible(env, help_box())[0]
                 def box_on_screen():  # the box shrinks to the screen once it is shown
                     bx, by, bw, bh = framed(env, box)
                     return bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200

@@ -1,14 +1,18 @@
 """What the Python tests share: a fault they report, a check, a wait that
-fails naming what it waited for, the modules a test needs, and the main of a
-test file whose cases ctest runs one at a time.
+fails naming what it waited for, the modules a test needs, the expected
+texts, and the main of a test file whose cases ctest runs one at a time.
 
     testing.run_case(CASES)  # argv: CASE PROGRAM; CASES maps a name to fn(program)
 
 A test runs under the suite's one interpreter (CMake's TESSIMO_TEST_PYTHON,
 Debian's python3, which has the python3-* modules of tools/packages/).
 """
+import functools
 import importlib
+import json
 import os
+import re
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
@@ -35,6 +39,22 @@ def wait_for(done, what, timeout=PATIENCE_S):
     if not value:
         raise Fault(f"gave up waiting for {what}")
     return value
+
+
+def facts():
+    """The figures and texts of tests/literal_form.h, as tests/web/page_facts.cpp
+    prints them (the program TESSIMO_FACTS names); a fresh copy each call."""
+    return json.loads(_printed(os.environ["TESSIMO_FACTS"]))
+
+
+@functools.cache
+def _printed(program):
+    return subprocess.run([program], capture_output=True, text=True, check=True).stdout
+
+
+def exactly(text):
+    """A pattern for xdotool's --name that matches text alone."""
+    return "^" + re.escape(text) + "$"
 
 
 def require(**packages):

@@ -20,6 +20,7 @@ import tempfile
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import cleanup  # noqa: E402
 import first_paint  # noqa: E402
+import testing  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 CLIENT_W, CLIENT_H = 329, 193
@@ -60,7 +61,7 @@ def check(log, scale):
     faults = []
     if len(requests(log, "get_toplevel")) != 1:
         faults.append("not exactly one xdg_toplevel")
-    if requests(log, "set_title")[-1:] != ['"Tessimo Version 1.0"']:
+    if requests(log, "set_title")[-1:] != [f'"{testing.facts()["texts"]["title"]}"']:
         faults.append(f"title {requests(log, 'set_title')}")
     if requests(log, "set_app_id")[-1:] != [f'"{os.environ["TESSIMO_APP_ID"]}"']:
         faults.append(f"app id {requests(log, 'set_app_id')}")
