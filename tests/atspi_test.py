@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game as a screen reader meets it on the desktop: over AT-SPI, under a
 private Xvfb with its own session bus.
 

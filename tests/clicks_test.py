@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Clicks on the tiles as XTest sends them, with and without a window manager.
 
     clicks_test.py CASE PROGRAM

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The installed desktop entry against the window it describes.
 
     desktop_entry_test.py CMAKE BUILD_DIR

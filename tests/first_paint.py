@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A program run until its window is first painted, watched from outside: the
 program needs no switch of its own for it.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game in environments that are not kind to it: a session bus that never
 answers, a global-menu service on the bus, no bus at all, no display, a screen
 smaller than the window, a window manager's frame, no window manager.

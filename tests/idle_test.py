@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A window nobody plays with uses no CPU: once shown, the program's threads
 are not woken at all (no timers, no polling, no blinking cursor).
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game reads nothing of its own from disk, writes nothing and talks to
 nobody but the X server (and the session bus, should accessibility ask).
 

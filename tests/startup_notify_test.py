@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The desktop entry says StartupNotify=true, so the game must end the launch
 feedback itself: started with DESKTOP_STARTUP_ID, it sends the X11 startup
 notification "remove: ID=..." once its window is up (the launcher's

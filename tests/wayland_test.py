@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game as a native Wayland client, under a private headless Weston.
 
     wayland_test.py PROGRAM

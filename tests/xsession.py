@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A private X server and session bus for tests and benchmarks.
 
     with XSession() as s:
