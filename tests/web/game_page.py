@@ -29,8 +29,8 @@ PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).re
 FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
 NODE = os.environ.get("TESSIMO_NODE") or "node"
 
-# The drawn window, marked busy until the game has taken it over; and the game
-# in, the mark taken away.
+# The window in the page's markup, marked busy until the game is in; and the
+# game in, the mark taken away.
 BUSY = "return document.getElementById('Form1').getAttribute('aria-busy') === 'true'"
 GAME_IN = ("const w = document.getElementById('Form1');"
            "return w !== null && w.getAttribute('aria-busy') === null")
@@ -155,8 +155,8 @@ class GamePage:
 
     def load(self):
         self.b.open(self.address)
-        # The page opens with its splash view drawn in advance and marked busy;
-        # the game takes that window over and clears the mark.
+        # The page opens with its splash view in its markup, marked busy; the
+        # game wires that window up and clears the mark.
         self.b.wait_for(GAME_IN, "the game to start")
         self.b.wait_for("return document.fonts.status === 'loaded'", "the font")
         if self.frozen:
