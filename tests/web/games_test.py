@@ -14,7 +14,8 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 from browser import Browser, needs_devtools
-from game_page import BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, judged, picture, tile_of
+from game_page import (BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, caption, judged,
+                       picture, said, tile_of)
 
 # Holds the page's WebAssembly back until the test lets it go, so that the
 # window in the page stands alone, as it does for a moment on a slow machine.
@@ -75,8 +76,8 @@ class Games(PageTestCase):
                 self.page.enter(g)
                 self.page.expect(ok=True)
                 self.page.ok()
-        s = self.page.expect(message="Vorbei...!!!", counter="1", labels={
-            "18": "Die Zahl war :", "19": self.hidden, "15": None, "16": None, "17": None,
+        s = self.page.expect(message=said("over"), counter="1", labels={
+            "18": caption(18), "19": self.hidden, "15": None, "16": None, "17": None,
             "12": None, "13": None}, pictures=[1], tiles=[False] * 10, ok=False, neu=False)
         self.assertIn("3", s["labels"])
 
@@ -87,8 +88,8 @@ class Games(PageTestCase):
             self.page.expect(lambda s: self.assertEqual(
                 sorted(s["pictures"]), sorted(filled + blanks()[slot:])), ok=slot == 3, neu=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1", labels={
-            "15": "Du hast", "16": "1", "17": "Versuch(e) gebraucht.", "18": None, "19": None},
+        self.page.expect(message=said("right"), counter="1", labels={
+            "15": caption(15), "16": "1", "17": caption(17), "18": None, "19": None},
             pictures=[1], tiles=[True] * 10, ok=False, neu=False)
         # After a win the tiles stay open: a click fills nothing but enables "&Neu",
         # which brings the blank boxes back, and further guesses are counted anew.
@@ -106,7 +107,7 @@ class Games(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1",
+        self.page.expect(message=said("right"), counter="1",
                          labels={"16": "10", "18": None, "19": None},
                          tiles=[False] * 10, pictures=[1])
 
@@ -153,7 +154,7 @@ class Games(PageTestCase):
             self.page.tap("Spiel")
             self.page.expect(menuOpen=True)
             self.page.tap("Neu")
-            self.page.expect(message="Und...los!!!", pictures=blanks())
+            self.page.expect(message=said("greeting"), pictures=blanks())
             guess = wrong_guesses(self.hidden, 1)[0]
             for c in guess:
                 self.page.tap(f"Image{tile_of(int(c))}")
@@ -175,7 +176,7 @@ class Games(PageTestCase):
                 self.page.tap(f"Image{tile_of(int(c))}")
             self.page.expect(ok=True)
             self.page.tap("Command1")
-            self.page.expect(message="Ja, richtig!!!", labels={"16": "2"})
+            self.page.expect(message=said("right"), labels={"16": "2"})
         finally:
             b.cdp("Emulation.clearDeviceMetricsOverride")
             b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
@@ -235,7 +236,7 @@ class BeforeTheGameIsIn(unittest.TestCase):
         self.page.click("Neu")
         self.assertEqual(self.page.quiet()["labels"].get("8"), "")  # no game yet
         self.let_the_game_in()
-        self.page.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+        self.page.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
 
     def test_a_key_before_the_game_is_in_reaches_it(self):
         self.page.alt("h")
