@@ -1,12 +1,12 @@
-// Starts the game as early as the page can: the drawn window shows from the
-// first frame on, and the game takes it over right after that frame, with the
-// clicks and keys that came before it; "Spiel" opens without the game (the
-// browser's own disclosure). The page shows the sentence that the game needs
-// JavaScript and WebAssembly, and not the window, until this script has found
-// WebAssembly it may use (the mark "runs" on the document, before the first
-// paint), and again where the game then cannot run. The page assembler
-// (tools/make_page.py) fills in Emscripten's runtime and where the
-// WebAssembly comes from: a data block of the page, or a file of the site.
+// Starts the game as early as the page can: the window in the page's markup
+// shows from the first frame on, and the game comes in right after that frame,
+// with the clicks and keys that came before it; "Spiel" opens without the game
+// (the browser's own disclosure). The page shows the sentence that the game
+// needs JavaScript and WebAssembly, and not the window, until this script has
+// found WebAssembly it may use (the mark "runs" on the document, before the
+// first paint), and again where the game then cannot run. The page assembler
+// (tools/make_page.py) fills in Emscripten's runtime and where the WebAssembly
+// comes from: a data block of the page, or a file of the site.
 (function () {
   function parsed(then) {
     if (document.readyState == "loading") {
