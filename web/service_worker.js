@@ -8,7 +8,8 @@
 // on the host is a new worker (this file changes with every file): it fills
 // its cache, takes over at once, answers a window of an earlier version from
 // that version's cache, and deletes the earlier caches once no window runs
-// them. The page assembler fills in the version and the files.
+// them (it sees that at a start or a request it answers). The page assembler
+// fills in the version and the files.
 var VERSION = "@VERSION@";
 // What the game needs, fetched at install, and what is kept when first used.
 var NEEDED = {"@NEEDED@": ""};
@@ -93,6 +94,18 @@ self.addEventListener("install", function (event) {
       throw error;
     });
   }));
+  // Where the browser can (Chromium), it answers this version's files from
+  // their cache itself, without starting this script: a start comes sooner.
+  if (event.addRoutes) {
+    try {
+      event.addRoutes(Object.keys(NEEDED).filter(function (n) { return n !== "./"; }).map(function (n) {
+        var path = new URL(n, SCOPE).pathname.replace(/[:*?+(){}\\]/g, "\\$&");
+        return {condition: {urlPattern: new URLPattern({pathname: path})}, source: {cacheName: CACHE}};
+      })).catch(function () {});
+    } catch (error) {
+      // an older form of the routes: the fetch handler answers alone
+    }
+  }
 });
 
 self.addEventListener("activate", function (event) {
@@ -140,7 +153,7 @@ self.addEventListener("fetch", function (event) {
     ours[event.resultingClientId] = true;
   }
   event.respondWith(answer(name, request));
-  if (!tidied && event.clientId) {
+  if (!tidied) {
     event.waitUntil(tidy());
   }
 });
