@@ -8,7 +8,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, needs_devtools
+from browser import Browser, needs_devtools, needs_preload
 from game_page import BUSY, GAME_IN, GamePage, PageTestCase, blanks, judged, picture, tile_of
 
 # Holds the page's WebAssembly back until the test lets it go, so that the
@@ -182,12 +182,12 @@ class Games(PageTestCase):
             sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"])), pictures=[1])
 
 
-@needs_devtools
+@needs_preload
 class BeforeTheGameIsIn(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
+        self.browser.on_new_document(HOLD)
         self.page = GamePage(self.browser)
         self.browser.open(self.page.address)
         self.browser.wait_for("return document.readyState === 'complete'", "the drawn window")
