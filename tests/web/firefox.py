@@ -76,8 +76,9 @@ PREFERENCES = {
     "browser.safebrowsing.provider.google4.gethashURL": "",
     "browser.safebrowsing.provider.mozilla.updateURL": "",
     "browser.safebrowsing.provider.mozilla.gethashURL": "",
-    # No remote settings: its server an address that answers nothing.
-    "services.settings.server": "data:,#remote-settings-off/v1",
+    # No remote settings: the address at which it does nothing (taken, in a
+    # release, only with MOZ_DISABLE_NONLOCAL_CONNECTIONS set, as below).
+    "services.settings.server": "data:,#remote-settings-dummy/v1",
     "security.remote_settings.crlite_filters.enabled": False,
     "security.remote_settings.intermediates.enabled": False,
     # No first-run, welcome or what's-new pages, no default-browser question.
@@ -318,6 +319,8 @@ class Firefox(browser.Browser):
         env.update(HOME=str(home), TMPDIR=str(home / "tmp"), XDG_CACHE_HOME=str(home / "cache"),
                    XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
                    MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1",
+                   # Firefox itself refuses every connection but to this machine.
+                   MOZ_DISABLE_NONLOCAL_CONNECTIONS="1",
                    MOZ_HEADLESS_WIDTH=str(SCREEN[0]), MOZ_HEADLESS_HEIGHT=str(SCREEN[1]))
         self._process = subprocess.Popen(
             [FIREFOX, "--headless", "--no-remote", "--profile", str(profile),
