@@ -5,8 +5,8 @@ through WebDriver BiDi, the protocol it speaks itself on
 `Firefox` is a browser.Browser, so the tests use it as they use the other
 engines; its `driver` takes the few Selenium WebDriver calls the tests make
 (ActionChains' actions, scripts, find_element(...).click()) and sends them as
-BiDi commands. Every run gets a new, empty profile under a HOME of its own,
-whose preferences keep Firefox from talking to any server; the browser and
+BiDi commands. Every run gets a new, empty profile (firefox_profile.py) under
+a HOME of its own, and Firefox talks to no server; the browser and
 everything it started run in a process group of their own, which is ended
 with it, also when a test fails or the test process ends first.
 """
@@ -29,101 +29,11 @@ from selenium.common.exceptions import JavascriptException, NoSuchElementExcepti
 from selenium.webdriver.remote.command import Command
 
 import browser
+import firefox_profile
 import waiting
 
 FIREFOX = "/usr/bin/firefox-esr"
 
-# The profile's preferences: Firefox as a user has it, but silent. The remote
-# agent's own "recommended" preferences are left out, as some of them change
-# what a page may do (file:// origins).
-PREFERENCES = {
-    "remote.prefs.recommended": False,
-    # No update of the browser, its add-ons or its search engines.
-    "app.update.disabledForTesting": True,
-    "app.update.auto": False,
-    "extensions.update.enabled": False,
-    "extensions.systemAddon.update.enabled": False,
-    "extensions.getAddons.cache.enabled": False,
-    "extensions.blocklist.enabled": False,
-    "browser.search.update": False,
-    "media.gmp-manager.url": "",
-    "media.gmp-provider.enabled": False,
-    # No telemetry, health report, studies or experiments (Normandy, Nimbus).
-    "datareporting.policy.dataSubmissionEnabled": False,
-    "datareporting.healthreport.uploadEnabled": False,
-    "datareporting.usage.uploadEnabled": False,
-    "toolkit.telemetry.enabled": False,
-    "toolkit.telemetry.unified": False,
-    "toolkit.telemetry.archive.enabled": False,
-    "toolkit.telemetry.server": "data:,",
-    "app.normandy.enabled": False,
-    "app.normandy.api_url": "",
-    "app.shield.optoutstudies.enabled": False,
-    "messaging-system.rsexperimentloader.enabled": False,
-    "browser.crashReports.unsubmittedCheck.enabled": False,
-    "breakpad.reportURL": "",
-    # No captive portal, connectivity or network-time check.
-    "network.captive-portal-service.enabled": False,
-    "network.connectivity-service.enabled": False,
-    "captivedetect.canonicalURL": "",
-    # No safe browsing or tracking lists to fetch.
-    "browser.safebrowsing.malware.enabled": False,
-    "browser.safebrowsing.phishing.enabled": False,
-    "browser.safebrowsing.blockedURIs.enabled": False,
-    "browser.safebrowsing.downloads.enabled": False,
-    "browser.safebrowsing.downloads.remote.enabled": False,
-    "browser.safebrowsing.provider.google4.updateURL": "",
-    "browser.safebrowsing.provider.google4.gethashURL": "",
-    "browser.safebrowsing.provider.mozilla.updateURL": "",
-    "browser.safebrowsing.provider.mozilla.gethashURL": "",
-    # No remote settings: the address at which it does nothing (taken, in a
-    # release, only with MOZ_DISABLE_NONLOCAL_CONNECTIONS set, as below).
-    "services.settings.server": "data:,#remote-settings-dummy/v1",
-    "security.remote_settings.crlite_filters.enabled": False,
-    "security.remote_settings.intermediates.enabled": False,
-    # No first-run, welcome or what's-new pages, no default-browser question.
-    "browser.startup.homepage_override.mstone": "ignore",
-    "startup.homepage_welcome_url": "about:blank",
-    "startup.homepage_welcome_url.additional": "",
-    "browser.aboutwelcome.enabled": False,
-    "browser.startup.page": 0,
-    "browser.startup.homepage": "about:blank",
-    "browser.newtabpage.enabled": False,
-    "browser.newtab.preload": False,
-    "browser.shell.checkDefaultBrowser": False,
-    "datareporting.policy.dataSubmissionPolicyBypassNotification": True,
-    "termsofuse.bypassNotification": True,
-    # Nothing guessed ahead, and no other service of its own.
-    "network.dns.disablePrefetch": True,
-    "network.prefetch-next": False,
-    "network.http.speculative-parallel-limit": 0,
-    "browser.urlbar.speculativeConnect.enabled": False,
-    "browser.urlbar.suggest.searches": False,
-    "network.trr.mode": 5,
-    "dom.push.connection.enabled": False,
-    "geo.provider.network.url": "",
-    "browser.region.network.url": "",
-    "browser.region.update.enabled": False,
-    "browser.topsites.contile.enabled": False,
-    "browser.newtabpage.activity-stream.feeds.system.topstories": False,
-    "browser.newtabpage.activity-stream.feeds.section.topstories": False,
-    "browser.ping-centre.telemetry": False,
-    "identity.fxaccounts.enabled": False,
-    "extensions.pocket.enabled": False,
-    "browser.translations.enable": False,
-    "browser.ml.enable": False,
-    "browser.discovery.enabled": False,
-    # The profile's userChrome.css (below), read.
-    "toolkit.legacyUserProfileCustomizations.stylesheets": True,
-}
-
-# The browser's own bars hidden, as headless Chromium has none: the focus then
-# goes round within the page, and never to an address bar that the keys, which
-# BiDi hands to the page, cannot reach.
-USER_CHROME = "#navigator-toolbox { visibility: collapse !important; }\n"
-
-# The window's size: room for a 2560 x 1440 viewport.
-SCREEN = (2600, 1600)
 # What a new page is shown in until a test gives it another viewport.
 VIEWPORT = (800, 600)
 
@@ -139,10 +49,6 @@ def _end_all():
 def _die_with_parent():
     """In the child before it runs Firefox: killed if the test process dies."""
     ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
-
-def user_js(prefs):
-    return "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
 
 
 class BiDiError(RuntimeError):
@@ -260,9 +166,7 @@ class Driver:
             return {(k if isinstance(k, str) else self.python(k)): self.python(v) for k, v in value or []}
         if kind == "node":
             return Element(self, r["sharedId"])
-        if kind in ("date", "regexp"):
-            return value if kind == "date" else value["pattern"]
-        return None
+        return None  # a function, a window, a promise...
 
     # Input: Selenium's ActionChains send the W3C actions, which BiDi takes as they are.
     def execute(self, command, params=None):
@@ -294,7 +198,6 @@ class Firefox(browser.Browser):
     def __init__(self, scale=1, extra_flags=(), log_network=False, engine="firefox"):
         super().__init__(scale, extra_flags, log_network, "firefox")
         self._process = None
-        self._preloads = []
 
     def __enter__(self):
         _running.add(self)
@@ -311,20 +214,17 @@ class Firefox(browser.Browser):
         profile = home / "profile"
         profile.mkdir()
         (home / "tmp").mkdir()
-        (profile / "user.js").write_text(user_js(PREFERENCES), encoding="utf-8")
-        (profile / "chrome").mkdir()
-        (profile / "chrome" / "userChrome.css").write_text(USER_CHROME, encoding="utf-8")
+        firefox_profile.write(profile)
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
         env.update(HOME=str(home), TMPDIR=str(home / "tmp"), XDG_CACHE_HOME=str(home / "cache"),
                    XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"),
                    MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1",
                    # Firefox itself refuses every connection but to this machine.
-                   MOZ_DISABLE_NONLOCAL_CONNECTIONS="1",
-                   MOZ_HEADLESS_WIDTH=str(SCREEN[0]), MOZ_HEADLESS_HEIGHT=str(SCREEN[1]))
+                   MOZ_DISABLE_NONLOCAL_CONNECTIONS="1")
         self._process = subprocess.Popen(
             [FIREFOX, "--headless", "--no-remote", "--profile", str(profile),
-             "--remote-debugging-port=0", f"--window-size={SCREEN[0]},{SCREEN[1]}",
+             "--remote-debugging-port=0",
              *self.extra_flags, "about:blank"],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True, preexec_fn=_die_with_parent)
