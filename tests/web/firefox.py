@@ -6,13 +6,12 @@ through WebDriver BiDi, the protocol it speaks itself on
 engines; its `driver` takes the few Selenium WebDriver calls the tests make
 (ActionChains' actions, scripts, find_element(...).click()) and sends them as
 BiDi commands. Every run gets a new, empty profile (firefox_profile.py) under
-a HOME of its own, and Firefox talks to no server; the browser and
-everything it started run in a process group of their own, which is ended
-with it, also when a test fails or the test process ends first.
+a HOME of its own, and Firefox talks to no server. It runs in a process group
+of its own, which is killed on the way out with whatever Firefox left in it
+(cleanup.guard() sees to the rest, also when the test is killed).
 """
-import atexit
 import base64
-import ctypes
+import contextlib
 import io
 import json
 import os
@@ -29,6 +28,7 @@ from selenium.common.exceptions import JavascriptException, NoSuchElementExcepti
 from selenium.webdriver.remote.command import Command
 
 import browser
+import cleanup
 import firefox_profile
 import waiting
 
@@ -36,20 +36,6 @@ FIREFOX = "/usr/bin/firefox-esr"
 
 # What a new page is shown in until a test gives it another viewport.
 VIEWPORT = (800, 600)
-
-_running = set()  # the browsers not yet ended, ended at the latest when Python exits
-
-
-@atexit.register
-def _end_all():
-    for firefox in list(_running):
-        firefox.__exit__(None, None, None)
-
-
-def _die_with_parent():
-    """In the child before it runs Firefox: killed if the test process dies."""
-    ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
-
 
 class BiDiError(RuntimeError):
     pass
@@ -200,7 +186,7 @@ class Firefox(browser.Browser):
         self._process = None
 
     def __enter__(self):
-        _running.add(self)
+        cleanup.guard()
         try:
             self._start()
         except BaseException:
@@ -224,10 +210,10 @@ class Firefox(browser.Browser):
                    MOZ_DISABLE_NONLOCAL_CONNECTIONS="1")
         self._process = subprocess.Popen(
             [FIREFOX, "--headless", "--no-remote", "--profile", str(profile),
-             "--remote-debugging-port=0",
-             *self.extra_flags, "about:blank"],
+             "--remote-debugging-port=0", *self.extra_flags, "about:blank"],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True, preexec_fn=_die_with_parent)
+            process_group=0)
+        cleanup.own_group(self._process.pid)
         # Firefox names the port it listens on in the profile.
         server = profile / "WebDriverBiDiServer.json"
 
@@ -253,30 +239,34 @@ class Firefox(browser.Browser):
         self.viewport(*VIEWPORT)
 
     def __exit__(self, *exc):
-        _running.discard(self)
-        if self.driver:
-            try:
-                self.driver.command("browser.close", timeout=10)
-            except Exception:  # noqa: BLE001 - it is ended below whatever it answered
-                pass
-            self.driver.socket.close()
-            self.driver = None
-        if self._process:
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-            try:  # whatever of its group is left: content processes, helpers
-                os.killpg(self._process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            if self._process.poll() is None:
-                self._process.wait()
-            self._process = None
-        if self._profile:
-            shutil.rmtree(self._profile, ignore_errors=True)
-            self._profile = None
+        driver, self.driver = self.driver, None
+        with contextlib.ExitStack() as steps:  # last to first, each also when one failed
+            if self._profile:
+                steps.callback(shutil.rmtree, self._profile, ignore_errors=True)
+            if self._process:
+                steps.callback(self._end_group, self._process)
+            if driver:
+                steps.callback(self._close, driver)
+            self._profile = self._process = None
         return False
+
+    @staticmethod
+    def _close(driver):
+        """Asks Firefox to end; whatever it answers, its group is ended next."""
+        with contextlib.suppress(OSError, websocket.WebSocketException, TimeoutException, BiDiError):
+            driver.command("browser.close", timeout=cleanup.STOP_S)
+        driver.socket.close()
+
+    @staticmethod
+    def _end_group(process):
+        """Firefox's end, once asked for, and then whatever is left of its group."""
+        try:
+            process.wait(cleanup.STOP_S)
+        except subprocess.TimeoutExpired:
+            pass
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
 
     def cdp(self, command, params=None):
         raise NotImplementedError(f"Firefox has no DevTools protocol ({command})")
