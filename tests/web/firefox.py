@@ -169,6 +169,29 @@ class Driver:
                     action["origin"] = {"type": "element", "element": {"sharedId": action["origin"].shared_id}}
         self.command("input.performActions", {"context": self.context, "actions": actions})
 
+    # Tabs, as Selenium's window handles: each a BiDi browsing context.
+    @property
+    def switch_to(self):
+        return self
+
+    @property
+    def window_handles(self):
+        return [c["context"] for c in self.command("browsingContext.getTree", {"maxDepth": 0})["contexts"]]
+
+    @property
+    def current_window_handle(self):
+        return self.context
+
+    def new_window(self, kind="tab"):
+        self.context = self.command("browsingContext.create", {"type": kind})["context"]
+
+    def window(self, handle):
+        self.command("browsingContext.activate", {"context": handle})
+        self.context = handle
+
+    def close(self):
+        self.command("browsingContext.close", {"context": self.context})
+
     def find_element(self, by, value):
         if by != "id":
             raise NotImplementedError(f"find_element by {by}")
