@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A click's way to the screen: the game's tile click against the floor, a bare
 Qt window that shows or hides one 30x30 image per click (bench/click_floor.cpp).
 
@@ -29,16 +29,13 @@ import sys
 import threading
 import time
 
-SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, with python3-xlib
-try:
-    from Xlib import X, display as xdisplay
-    from Xlib.ext import damage, xtest
-except ImportError:
-    os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+from Xlib import X, display as xdisplay  # Debian's python3-xlib
+from Xlib.ext import damage, xtest
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+import cleanup  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -100,9 +97,7 @@ class Program:
         return x - 15 <= rect[0] < x + 15 and y - 15 <= rect[1] < y + 15
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait()
+        cleanup.stop(self.process)
 
 
 class Screen:

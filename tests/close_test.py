@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The close box ends the game at once and in every state, with no window
 manager in between: its request, a WM_DELETE_WINDOW client message sent to the
 window as a window manager sends it (ICCCM 4.2.8.1: format 32, the client's
@@ -19,15 +19,12 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, with python3-xlib
-PATIENCE_S = 30  # for a start or a step on a slow, busy machine
-END_S = 5.0      # ending takes some ten milliseconds; a hang or a five-fold slowdown fails
-CAPTION = "Tessimo Version 1.0"
-HELP_CAPTION = "Hilfe"
+import cleanup  # noqa: E402
+import testing  # noqa: E402
+import xsession  # noqa: E402
+from testing import PATIENCE_S, Fault, wait_for  # noqa: E402
 
-
-class Fault(Exception):
-    pass
+END_S = 5.0  # ending takes some ten milliseconds; a hang or a five-fold slowdown fails
 
 
 class Display:
@@ -120,14 +117,6 @@ class Display:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
 
-def wait_for(condition, what):
-    deadline = time.monotonic() + PATIENCE_S
-    while not condition():
-        if time.monotonic() > deadline:
-            raise Fault(f"gave up waiting for {what}")
-        time.sleep(0.02)
-
-
 # Each state: what is done once the window has mapped, before the request.
 def right_after_mapping(d, window):
     pass
@@ -159,7 +148,7 @@ def menu_open(d, window):
 def help_box_open(d, window):
     d.xdo("windowfocus", "--sync", str(window.id))
     d.xdo("key", "alt+h")
-    wait_for(lambda: d.shown(HELP_CAPTION), "the help box")
+    wait_for(lambda: d.shown(testing.facts()["helpTitle"]), "the help box")
 
 
 STATES = {
@@ -172,7 +161,7 @@ STATES = {
 
 
 def closes(program, rounds):
-    import xsession
+    caption = testing.facts()["texts"]["title"]
     slowest = 0.0
     with xsession.XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
@@ -182,7 +171,7 @@ def closes(program, rounds):
                 process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.PIPE, text=True)
                 try:
-                    window = d.mapped(CAPTION, time.monotonic() + PATIENCE_S)
+                    window = d.mapped(caption, time.monotonic() + PATIENCE_S)
                     if window is None:
                         raise Fault(f"{state}: no window (status {process.poll()})")
                     prepare(d, window)
@@ -200,24 +189,17 @@ def closes(program, rounds):
                         raise Fault(f"{state}, start {n + 1}: status {process.returncode}: "
                                     f"{process.stderr.read()}")
                 finally:
-                    if process.poll() is None:
-                        process.kill()
-                    process.wait()
+                    cleanup.stop(process)
                     process.stderr.close()
             print(f"{state}: ended {rounds} of {rounds} times", flush=True)
     print(f"slowest end {slowest * 1e3:.0f} ms after the request")
 
 
 def main():
-    try:
-        import Xlib  # noqa: F401
-    except ImportError:
-        if sys.executable != SYSTEM_PYTHON and os.path.exists(SYSTEM_PYTHON):
-            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, __file__] + sys.argv[1:])
-        print("python3-xlib is not installed (tools/setup installs it)")
-        sys.exit(77)
+    testing.require(Xlib="python3-xlib")
     program = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 4
+    cleanup.guard()
     try:
         closes(program, rounds)
     except Fault as fault:
