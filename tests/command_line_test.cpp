@@ -124,5 +124,36 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatus2) {
     }
 }
 
+// The values of Qt's options that choose the display, as Qt reads them: the
+// last one given, one dash or two, never the value of another option.
+TEST(CommandLine, QtOptionValueIsTheLastGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* name;
+        std::optional<std::string> value;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"-platform", "xcb"}, "platform", "xcb"},
+             {{"--platform", "wayland", "-reverse", "-platform", "xcb"}, "platform", "xcb"},
+             {{"-reverse", "--display", ":7"}, "display", ":7"},
+             {{"-style=fusion", "-visual", "0x21"}, "visual", "0x21"},
+             {{"-title", "-visual", "-display", ":5"}, "visual", std::nullopt},
+             {{"-title", "-visual", "-display", ":5"}, "display", ":5"},
+             {{"-platform", "-visual"}, "platform", "-visual"},
+             {{"-geometry", "329x213"}, "display", std::nullopt},
+             {{}, "visual", std::nullopt},
+         }) {
+        SCOPED_TRACE(Printed(c.args) + " " + c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "tessimo");
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        const auto value = QtOptionValue(static_cast<int>(argv.size()), argv.data(), c.name);
+        EXPECT_EQ(value ? std::optional<std::string>(*value) : std::nullopt, c.value);
+    }
+}
+
 } // namespace
 } // namespace tessimo

@@ -10,6 +10,7 @@
 #include "rules/procedures.h"
 #include "window/accessibility.h"
 #include "window/button_keys.h"
+#include "window/close_request.h"
 #include "window/digit_keys.h"
 #include "window/fonts.h"
 #include "window/qt_platform.h"
@@ -150,6 +151,16 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         form_.Image(*tile).Visible) {
         TileClick(*tile);
     }
+}
+
+bool GameWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Qt drops the close box's request while a modal box blocks the window.
+    if (QApplication::activeModalWidget() != nullptr &&
+        IsCloseRequest(eventType, message, winId())) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void GameWindow::Sync() {

@@ -34,6 +34,8 @@ class GameWindow final : public QMainWindow {
     // tile as a click on it would, while the tile is enabled, and never while
     // the help box or the open menu has the keyboard.
     void keyPressEvent(QKeyEvent* event) override;
+    // The close box ends the game in every state, also while the help box is open.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
     void BuildMenus();
