@@ -4,6 +4,7 @@
 // the main row's, and on a French AZERTY layout the shifted digits do. A
 // digit does nothing in the splash view, in the open menu or help box, or
 // with Alt, Ctrl or Meta held: the digit typed after it lands in slot 1.
+// F1, Ctrl+N and Ctrl+Q choose their menu items.
 #include "x11_keyboard.h"
 
 namespace tessimo::testing {
@@ -81,6 +82,62 @@ TEST_F(KeyboardAlone, TakesTheCharacterNotTheKeyOnAzerty) {
     Slots("entered", {4, 0, 7});
     Keys("alt+o");
     Slots("won", {1, kNoBox, kNoBox});
+}
+
+// F1 "Hilfe", Ctrl+N "Spiel -> Neu Starten", Ctrl+Q "Spiel -> Beenden",
+// also from the open menu, which closes; none of them while the help box is
+// open: Return then closes the one box, and the splash view is still there.
+TEST_F(KeyboardAlone, F1CtrlNAndCtrlQChooseTheirMenuItems) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    Slots("splash", {1, kNoBox, kNoBox});
+    Keys("F1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "F1: no help box";
+    Keys("F1 ctrl+n ctrl+q Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpShown(); }, kPatienceMs)) << "a box stayed";
+    Slots("splash-after-help", {1, kNoBox, kNoBox});
+
+    Keys("ctrl+n");
+    Slots("started", {kBlank, kBlank, kBlank});
+    Keys("1 2");
+    Slots("typed", {1, 2, kBlank});
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("ctrl+n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) << "menu stayed";
+    Slots("started-from-menu", {kBlank, kBlank, kBlank});
+
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("F1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "F1 in the menu";
+    Keys("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) // nor the menu
+        << "the box or the menu stayed";
+    Keys("4");
+    Slots("after-help", {4, kBlank, kBlank});
+    Keys("ctrl+q");
+    ExpectEndsWithStatus0();
+}
+
+// Ctrl+Q from the open menu; Ctrl+N and Ctrl+Q by the key's place where the
+// layout types another script (Russian: Ctrl+т, Ctrl+й).
+TEST_F(KeyboardAlone, CtrlQFromTheMenuAndByPlaceOnRussian) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("ctrl+q");
+    ExpectEndsWithStatus0();
+
+    if (QStandardPaths::findExecutable("setxkbmap").isEmpty()) {
+        GTEST_SKIP() << "setxkbmap is not installed (x11-xkb-utils)";
+    }
+    Run("setxkbmap", {"ru"});
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    Slots("splash", {1, kNoBox, kNoBox});
+    Keys("ctrl+57"); // т, where N is
+    Slots("started", {kBlank, kBlank, kBlank});
+    Keys("ctrl+24"); // й, where Q is
+    ExpectEndsWithStatus0();
 }
 
 } // namespace
