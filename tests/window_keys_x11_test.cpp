@@ -89,22 +89,22 @@ TEST_F(KeyboardAlone, TakesTheCharacterNotTheKeyOnAzerty) {
 // open: Return then closes the one box, and the splash view is still there.
 TEST_F(KeyboardAlone, F1CtrlNAndCtrlQChooseTheirMenuItems) {
     Start(TESSIMO_SCRIPTED_GAME, {"407"});
-    Slots("splash", {1, kNoBox, kNoBox});
+    ASSERT_TRUE(Shows("splash", {1, kNoBox, kNoBox}));
     Keys("F1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "F1: no help box";
     Keys("F1 ctrl+n ctrl+q Return");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpShown(); }, kPatienceMs)) << "a box stayed";
-    Slots("splash-after-help", {1, kNoBox, kNoBox});
+    ASSERT_TRUE(Shows("splash-after-help", {1, kNoBox, kNoBox}));
 
     Keys("ctrl+n");
-    Slots("started", {kBlank, kBlank, kBlank});
+    ASSERT_TRUE(Shows("started", {kBlank, kBlank, kBlank}));
     Keys("1 2");
-    Slots("typed", {1, 2, kBlank});
+    ASSERT_TRUE(Shows("typed", {1, 2, kBlank}));
     Keys("alt+s");
     ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
     Keys("ctrl+n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) << "menu stayed";
-    Slots("started-from-menu", {kBlank, kBlank, kBlank});
+    ASSERT_TRUE(Shows("started-from-menu", {kBlank, kBlank, kBlank}));
 
     Keys("alt+s");
     ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
@@ -114,7 +114,7 @@ TEST_F(KeyboardAlone, F1CtrlNAndCtrlQChooseTheirMenuItems) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) // nor the menu
         << "the box or the menu stayed";
     Keys("4");
-    Slots("after-help", {4, kBlank, kBlank});
+    ASSERT_TRUE(Shows("after-help", {4, kBlank, kBlank}));
     Keys("ctrl+q");
     ExpectEndsWithStatus0();
 }
@@ -133,9 +133,9 @@ TEST_F(KeyboardAlone, CtrlQFromTheMenuAndByPlaceOnRussian) {
     }
     Run("setxkbmap", {"ru"});
     Start(TESSIMO_SCRIPTED_GAME, {"407"});
-    Slots("splash", {1, kNoBox, kNoBox});
+    ASSERT_TRUE(Shows("splash", {1, kNoBox, kNoBox}));
     Keys("ctrl+57"); // т, where N is
-    Slots("started", {kBlank, kBlank, kBlank});
+    ASSERT_TRUE(Shows("started", {kBlank, kBlank, kBlank}));
     Keys("ctrl+24"); // й, where Q is
     ExpectEndsWithStatus0();
 }

@@ -107,46 +107,46 @@ class UnderLayout : public KeyboardAlone, public ::testing::WithParamInterface<L
 TEST_P(UnderLayout, PlaysByKeysAndTheOtherLettersDoNothing) {
     const Layout& l = GetParam();
     Start(TESSIMO_SCRIPTED_GAME, {"407"});
-    Slots("splash", {1, kNoBox, kNoBox});
+    ASSERT_TRUE(Shows("splash", {1, kNoBox, kNoBox}));
 
     Keys(Alt(l.s));
-    MenuShown(true, "Alt+S opens \"Spiel\"");
+    ASSERT_NO_FATAL_FAILURE(MenuShown(true, "Alt+S opens \"Spiel\""));
     if (*l.menuDecoys != '\0') {
         Keys(l.menuDecoys);
         Keys("Escape");
-        MenuShown(false, "Escape closes \"Spiel\"");
-        Slots("menu-decoys", {1, kNoBox, kNoBox}); // no new game, and the game runs
+        ASSERT_NO_FATAL_FAILURE(MenuShown(false, "Escape closes \"Spiel\""));
+        ASSERT_TRUE(Shows("menu-decoys", {1, kNoBox, kNoBox})); // no new game, and the game runs
         Keys(Alt(l.s));
-        MenuShown(true, "Alt+S opens \"Spiel\" again");
+        ASSERT_NO_FATAL_FAILURE(MenuShown(true, "Alt+S opens \"Spiel\" again"));
     }
     Keys(l.e);
-    MenuShown(false, "E chooses \"Neu Starten\"");
-    Slots("started", {kBlank, kBlank, kBlank});
+    ASSERT_NO_FATAL_FAILURE(MenuShown(false, "E chooses \"Neu Starten\""));
+    ASSERT_TRUE(Shows("started", {kBlank, kBlank, kBlank}));
 
     Keys("10 11"); // 1 2, or ١ ٢
-    Slots("12", {1, 2, kBlank});
+    ASSERT_TRUE(Shows("12", {1, 2, kBlank}));
     Keys(QString(l.entryDecoys) + " 12"); // then 3: no menu, box or "&Neu" came between
-    Slots("123", {1, 2, 3});
+    ASSERT_TRUE(Shows("123", {1, 2, 3}));
     if (*l.fullDecoys != '\0') {
-        Keys(l.fullDecoys);    // "&OK" would bring back the blank boxes
-        OpenAndCloseHelp(l.h); // after the decoys
-        Slots("123-after-decoys", {1, 2, 3});
+        Keys(l.fullDecoys);                             // "&OK" would bring back the blank boxes
+        ASSERT_NO_FATAL_FAILURE(OpenAndCloseHelp(l.h)); // after the decoys
+        ASSERT_TRUE(Shows("123-after-decoys", {1, 2, 3}));
     }
     Keys(Alt(l.o));
-    Slots("judged", {kBlank, kBlank, kBlank});
+    ASSERT_TRUE(Shows("judged", {kBlank, kBlank, kBlank}));
     Keys("13 14");
-    Slots("45", {4, 5, kBlank});
+    ASSERT_TRUE(Shows("45", {4, 5, kBlank}));
     Keys(Alt(l.n));
-    Slots("cleared", {kBlank, kBlank, kBlank});
+    ASSERT_TRUE(Shows("cleared", {kBlank, kBlank, kBlank}));
 
-    OpenAndCloseHelp(l.h);
+    ASSERT_NO_FATAL_FAILURE(OpenAndCloseHelp(l.h));
     Keys("13 19 16"); // 4 0 7, or ٤ ٠ ٧
-    Slots("407", {4, 0, 7});
+    ASSERT_TRUE(Shows("407", {4, 0, 7}));
     Keys(Alt(l.o));
-    Slots("won", {1, kNoBox, kNoBox});
+    ASSERT_TRUE(Shows("won", {1, kNoBox, kNoBox}));
 
     Keys(Alt(l.s));
-    MenuShown(true, "Alt+S opens \"Spiel\" after the win");
+    ASSERT_NO_FATAL_FAILURE(MenuShown(true, "Alt+S opens \"Spiel\" after the win"));
     Keys(l.b); // "&Beenden"
     ExpectEndsWithStatus0();
 }

@@ -61,6 +61,13 @@ class KeyboardAlone : public X11Window {
         return shot;
     }
 
+    // Whether the slots come to show `want` (as Slots); a step after a failed
+    // one would only wait in vain.
+    bool Shows(const char* name, std::array<int, 3> want) {
+        Slots(name, want);
+        return !HasFailure();
+    }
+
     bool HelpShown() {
         QProcess p;
         p.setProcessEnvironment(env_);
