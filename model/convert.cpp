@@ -32,7 +32,9 @@ std::string TextOfNumber(double value) {
     auto [end, ec] =
         whole ? std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed)
               : std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    (void)ec;
+    if (ec != std::errc{}) {
+        return {}; // a value this library does not write (the page's writes whole numbers only)
+    }
     std::string text(buf.data(), end);
     return text == "-0" ? "0" : text;
 }

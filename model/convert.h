@@ -16,7 +16,9 @@ std::string TextOfInteger(long long value);
 std::optional<double> NumberOfText(std::string_view text);
 
 // Shortest decimal text that reads back as the same double. Whole numbers
-// never carry a point or an exponent (11.0 -> "11").
+// never carry a point or an exponent (11.0 -> "11"). Where the library's
+// std::to_chars refuses the value (the page's writes whole numbers only,
+// web/compat/std20.h), the text is empty.
 std::string TextOfNumber(double value);
 
 } // namespace tessimo

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# debian/changelog is the one release history: the metainfo lists the same
-# releases, newest first, each with its changelog entry's date, and the game
-# says the newest version.
-# Usage: check-changelog.sh CHANGELOG METAINFO GAME
+# The three places that tell the release history agree: debian/changelog
+# (the Debian package's, and SOURCE_DATE_EPOCH), the metainfo's <release>
+# list (from which the build takes the release date) and project()'s version,
+# which the game says: the same releases, newest first, each with the same
+# date, the newest of them this version.
+# Usage: check-changelog.sh CHANGELOG METAINFO GAME PROJECT_VERSION
 set -euo pipefail
-changelog=$1 metainfo=$2 game=$3
+changelog=$1 metainfo=$2 game=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # "VERSION YYYY-MM-DD" for each entry, newest first.
@@ -20,6 +22,7 @@ echo "metainfo releases:"; echo "$from_metainfo"
   fail "the metainfo's releases are not the changelog's entries"
 
 newest=$(head -n 1 <<<"$from_changelog" | cut -d' ' -f1)
+[ "$newest" = "$version" ] || fail "the newest release is $newest, project() says $version"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version)
-[ "$got" = "tessimo $newest" ] || fail "tessimo --version says '$got', the changelog $newest"
-echo "$got"
+[ "$got" = "tessimo $version" ] || fail "tessimo --version says '$got', project() $version"
+echo "project(): $version; $got"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "literal_form.h"
 #include "model/digits.h"
 #include "model/form.h"
 
@@ -40,7 +41,7 @@ inline Form FreshGame(Form before, const std::string& hidden) {
     }
     before.Label12.Caption = before.Label19.Caption = hidden;
     before.Label2.Caption = "1";
-    before.Label8.Caption = "Und...los!!!";
+    before.Label8.Caption = literal::kGreeting;
     for (auto& image : before.Images) {
         image.Enabled = true;
     }
@@ -53,7 +54,7 @@ inline Form FreshGame(Form before, const std::string& hidden) {
 // button to press, and the tiles still enabled only after a win before the
 // tenth attempt. A win notice from earlier in the game stays after a loss.
 inline Form Ended(Form form, bool won, int attempt, const std::string& guess) {
-    form.Label8.Caption = won ? "Ja, richtig!!!" : "Vorbei...!!!";
+    form.Label8.Caption = won ? literal::kRight : literal::kOver;
     form.Label2.Caption = "1";
     form.Label13.Caption = guess;
     form.Label16.Caption = std::to_string(attempt);

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game in environments that are not kind to it: a session bus that never
 answers, a global-menu service on the bus, no bus at all, no display, a screen
 smaller than the window, a window manager's frame, no window manager.
@@ -21,13 +21,14 @@ import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import first_paint as painting
-import waiting
-import xsession
-from xsession import XSession
+import cleanup  # noqa: E402
+import first_paint as painting  # noqa: E402
+import testing  # noqa: E402
+import waiting  # noqa: E402
+import xsession  # noqa: E402
+from testing import PATIENCE_S, Fault, expect, wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
-PATIENCE_S = 30  # for any one step on a slow, busy machine
-CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
 TOO_FEW_COLOURS = re.compile(
@@ -41,18 +42,13 @@ SILENT_BUS_SLACK_S = 2.0  # 5 s of patience would exceed 1 s + this
 NO_BUS_SLACK_S = 0.6      # waiting 1 s for a bus that is not there would exceed this
 
 
-class Fault(Exception):
-    pass
+def caption():
+    """The game's window, by its caption."""
+    return testing.exactly(testing.facts()["texts"]["title"])
 
 
-def expect(condition, text):
-    if not condition:
-        raise Fault(text)
-
-
-def wait_for(done, what):
-    if not waiting.wait_for(done, PATIENCE_S, interval=0.05):
-        raise Fault(f"gave up waiting for {what}")
+def help_box():
+    return testing.exactly(testing.facts()["helpTitle"])
 
 
 def xcb(session, **changes):
@@ -93,11 +89,11 @@ class Game:
         began = time.monotonic()
         self.process = subprocess.Popen([program], env=env)
         try:
-            wait_for(lambda: visible(env, CAPTION) or self.process.poll() is not None,
+            wait_for(lambda: visible(env, caption()) or self.process.poll() is not None,
                      "the game's window")
             self.up_after_s = time.monotonic() - began  # from the start to the mapped window
             expect(self.process.poll() is None, f"the game ended ({self.process.returncode})")
-            self.id = visible(env, CAPTION)[0]
+            self.id = visible(env, caption())[0]
             # The keyboard focus, which without a window manager nobody gives.
             subprocess.run(["xdotool", "windowfocus", "--sync", self.id], env=env, check=True)
         except BaseException:
@@ -108,9 +104,7 @@ class Game:
         subprocess.run(["xdotool", "key", *keys], env=self.env, check=True)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait()
+        cleanup.stop(self.process)
 
     def __enter__(self):
         return self
@@ -124,12 +118,12 @@ def help_box_opens(game):
     """Alt+H shows the help box; Return closes it again. Whether it opened."""
     game.key("alt+h")
     try:
-        wait_for(lambda: visible(game.env, "^Hilfe$"), "the help box")
+        wait_for(lambda: visible(game.env, help_box()), "the help box")
     except Fault:
         return False
-    box = visible(game.env, "^Hilfe$")[0]
+    box = visible(game.env, help_box())[0]
     game.key("Return")
-    wait_for(lambda: box not in visible(game.env, "^Hilfe$"), "the help box to close")
+    wait_for(lambda: box not in visible(game.env, help_box()), "the help box to close")
     return True
 
 
@@ -176,21 +170,8 @@ def global_menu(program):
                     raise Fault(f"the window is {w} x {h}: no menu bar above the client area")
                 expect(help_box_opens(game), "Alt+H opened no help box")
         finally:
-            owner.stdin.close()
-            owner.wait()
-
-
-def programs_of_run(marker):
-    """Pids of the processes that carry marker in their environment."""
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as f:
-                if marker.encode() in f.read():
-                    pids.append(int(pid))
-        except OSError:
-            continue
-    return pids
+            owner.stdin.close()  # it gives the name up and ends
+            cleanup.stop(owner)
 
 
 def no_bus(program):
@@ -202,7 +183,7 @@ def no_bus(program):
         env = xcb(session, **dict([marker.split("=")]))
         env.pop("DBUS_SESSION_BUS_ADDRESS")
         none = start_up_s(program, env)
-        left = [pid for pid in programs_of_run(marker) if pid != os.getpid()]
+        left = cleanup.programs(marker)
         for pid in left:  # what the game left running, stopped by its pid
             os.kill(pid, signal.SIGTERM)
         print(f"window after {answering:.2f} s with a bus, {none:.2f} s without one")
@@ -250,8 +231,8 @@ def tiny_screen(program, window_manager):
                     x, y, w, h = framed(env, game.id)
                     raise Fault(f"the window's corner is at {x}, {y}")
                 game.key("alt+h")
-                wait_for(lambda: visible(env, "^Hilfe$"), "the help box")
-                box = visible(env, "^Hilfe$")[0]
+                wait_for(lambda: visible(env, help_box()), "the help box")
+                box = visible(env, help_box())[0]
                 def box_on_screen():  # the box shrinks to the screen once it is shown
                     bx, by, bw, bh = framed(env, box)
                     return bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200
@@ -317,14 +298,5 @@ CASES = {
 }
 
 
-def main():
-    case, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    try:
-        CASES[case](program)
-    except Fault as fault:
-        sys.exit(f"{case}: {fault}")
-    print(f"{case}: ok")
-
-
 if __name__ == "__main__":
-    main()
+    testing.run_case(CASES)

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms.h"
+#include "literal_form.h"
 #include "play.h"
 
 using namespace tessimo;
@@ -13,7 +15,7 @@ using namespace tessimo::testing;
 namespace {
 
 // What a wrong guess on attempts 1 to 9 makes of the state just before "&OK".
-Form WrongInPlay(Form form, const char* hint, int attempt, const char* guess) {
+Form WrongInPlay(Form form, std::string_view hint, int attempt, const char* guess) {
     form.Label8.Caption = hint;
     form.Label2.Caption = std::to_string(attempt + 1);
     form.Label16.Caption = std::to_string(attempt);
@@ -57,8 +59,8 @@ TEST(Judge, EndStateByOutcome) {
         Form form = Game(407, WrongGuesses(c.earlier) + c.entry);
         const int attempt = c.earlier + 1;
         const Form expected =
-            c.outcome == Smaller  ? WrongInPlay(form, "kleiner!!!", attempt, c.entry)
-            : c.outcome == Larger ? WrongInPlay(form, "größer!!!", attempt, c.entry)
+            c.outcome == Smaller  ? WrongInPlay(form, literal::kSmaller, attempt, c.entry)
+            : c.outcome == Larger ? WrongInPlay(form, literal::kLarger, attempt, c.entry)
                                   : Ended(form, c.outcome == Won, attempt, c.entry);
         Command1_Click(form);
         EXPECT_EQ(form, expected);
@@ -70,22 +72,22 @@ TEST(Judge, ComparesTheGuessWithTheHiddenNumber) {
         int hidden;
         const char* script; // after the new game, up to the judged entry
         const char* guess;
-        const char* message;
+        std::string_view message;
     };
     const Case cases[] = {
-        {407, "500", "500", "kleiner!!!"},
-        {407, "399", "399", "größer!!!"},
-        {407, "407", "407", "Ja, richtig!!!"},
-        {90, "100", "100", "kleiner!!!"},
-        {100, "099", "099", "größer!!!"},
-        {0, "000", "000", "Ja, richtig!!!"},
-        {999, "999", "999", "Ja, richtig!!!"},
+        {407, "500", "500", literal::kSmaller},
+        {407, "399", "399", literal::kLarger},
+        {407, "407", "407", literal::kRight},
+        {90, "100", "100", literal::kSmaller},
+        {100, "099", "099", literal::kLarger},
+        {0, "000", "000", literal::kRight},
+        {999, "999", "999", literal::kRight},
         // "&Neu" leaves "&OK" enabled: blank slots read 0.
-        {407, "123N", "000", "größer!!!"},
-        {0, "555N", "000", "Ja, richtig!!!"},
-        {407, "123N7", "700", "kleiner!!!"},
-        {407, "123N5", "500", "kleiner!!!"},
-        {407, "123N00", "000", "größer!!!"},
+        {407, "123N", "000", literal::kLarger},
+        {0, "555N", "000", literal::kRight},
+        {407, "123N7", "700", literal::kSmaller},
+        {407, "123N5", "500", literal::kSmaller},
+        {407, "123N00", "000", literal::kLarger},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hidden) + " against " + c.script);
@@ -103,7 +105,7 @@ TEST(Judge, ANewGameLeavesOkToJudgeBlankSlots) {
     ASSERT_TRUE(form.Command1.Enabled);
     Command1_Click(form);
     EXPECT_EQ(form.Label13.Caption, "000");
-    EXPECT_EQ(form.Label8.Caption, "Ja, richtig!!!");
+    EXPECT_EQ(form.Label8.Caption, literal::kRight);
 }
 
 // Two visible pictures in one slot: the higher-numbered box counts.

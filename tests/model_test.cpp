@@ -1,8 +1,7 @@
-// The control model's start-up state, the text/number conversions and the digit table.
+// The control model's start-up state, the text of an integer and the digit table
+// (the attempt counter's conversions: convert_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <limits>
 
 #include "literal_form.h"
@@ -91,10 +90,10 @@ TEST(Form, IsAValueWhoseWritesStick) {
     Form form;
     const Form before = form;
     form.Picture(33).Visible = true;
-    form.Label8.Caption = "größer!!!";
+    form.Label8.Caption = literal::kLarger;
     EXPECT_NE(form, before);
     EXPECT_TRUE(form.Picture(33).Visible);
-    EXPECT_EQ(form.Label8.Caption, "größer!!!");
+    EXPECT_EQ(form.Label8.Caption, literal::kLarger);
     EXPECT_EQ(before.Label8.Caption, "") << "a copy is a snapshot";
 
     Form again = before;
@@ -109,31 +108,6 @@ TEST(TextOfInteger, DecimalDigitsWithoutBlanksOrZeros) {
     EXPECT_EQ(TextOfInteger(-12), "-12");
     EXPECT_EQ(TextOfInteger(std::numeric_limits<long long>::min()), "-9223372036854775808");
     EXPECT_EQ(TextOfInteger(0) + TextOfInteger(0) + TextOfInteger(0), "000");
-}
-
-TEST(NumberOfText, ReadsWholeDecimalTexts) {
-    EXPECT_EQ(NumberOfText("10"), 10.0);
-    EXPECT_EQ(NumberOfText("1"), 1.0);
-    EXPECT_EQ(NumberOfText("-3.5"), -3.5);
-    EXPECT_EQ(NumberOfText("2e3"), 2000.0);
-}
-
-TEST(NumberOfText, GivesNoValueForATextThatIsNoNumber) {
-    for (const char* text :
-         {"", " ", "abc", "1x", " 1", "1 ", "Label12", "1e999", "nan", "inf", "--1", "+"}) {
-        EXPECT_FALSE(NumberOfText(text).has_value()) << '"' << text << '"';
-    }
-}
-
-TEST(TextOfNumber, ShortestTextWholeNumbersPlain) {
-    EXPECT_EQ(TextOfNumber(2.0), "2");
-    EXPECT_EQ(TextOfNumber(11.0), "11");
-    EXPECT_EQ(TextOfNumber(-0.0), "0");
-    EXPECT_EQ(TextOfNumber(0.5), "0.5");
-    EXPECT_EQ(TextOfNumber(0.1), "0.1");
-    EXPECT_EQ(TextOfNumber(1e21), "1000000000000000000000");
-    EXPECT_EQ(TextOfNumber(DBL_MAX).size(), 309u);
-    EXPECT_EQ(TextOfNumber(*NumberOfText("10") + 1), "11");
 }
 
 TEST(DigitTable, PicturesAndTileOfEveryDigit) {

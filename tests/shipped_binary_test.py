@@ -1,8 +1,8 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The shipped program holds only the game: no switch, hook or symbol that only
 tests or benchmarks use.
 
-    shipped_binary_test.py PROGRAM
+    shipped_binary_test.py PROGRAM [BUILD_DIR]
 
 Looks at the built binary with binutils (nm, objdump, readelf), one check a
 row of the table at the end:
@@ -14,12 +14,20 @@ row of the table at the end:
   there only for somebody outside to find (a debugger or profiler to stop at);
 - every function of the game's own code (namespace tessimo) in the binary is
   called, jumped to or taken the address of somewhere in it, or inlined into
-  another function (as the debug information tells): code that only the tests
-  call belongs to the tests.
+  another function: code that only the tests call belongs to the tests. A
+  function inlined where it is used keeps an out-of-line copy for other files
+  (the tests) to call; the debug information tells where it went, the
+  binary's own or, in a build without it (Release), that of its object file
+  compiled again with -g from BUILD_DIR's compile_commands.json (-g changes
+  no code that GCC makes).
 """
+import json
+import os
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 
 OWN_VARIABLE = re.compile(rb"TESSIMO_[A-Z0-9_]+")
 HEAP_QUERIES = re.compile(r"^(mallinfo2?|malloc_stats|malloc_info|malloc_usable_size)(@.*)?$")
@@ -35,19 +43,19 @@ def tool(*argv):
     return subprocess.run(argv, capture_output=True, text=True, check=True).stdout
 
 
-def own_variables(program):
+def own_variables(program, build_dir):
     with open(program, "rb") as f:
         names = sorted({m.decode() for m in OWN_VARIABLE.findall(f.read())})
     return [f"names the environment variable {n}" for n in names]
 
 
-def heap_queries(program):
+def heap_queries(program, build_dir):
     imported = (line.split()[-1] for line in tool("nm", "-D", "--undefined-only", program).splitlines())
     return [f"asks the C library about its heap: {name}" for name in imported
             if HEAP_QUERIES.match(name)]
 
 
-def c_linkage(program):
+def c_linkage(program, build_dir):
     faults = []
     for line in tool("nm", "--defined-only", program).splitlines():
         address, kind, name = line.split(maxsplit=2)
@@ -56,22 +64,67 @@ def c_linkage(program):
     return faults
 
 
-def inlined(program):
-    """Mangled names of the functions whose code the compiler put into another one."""
+def inlined(binary):
+    """Mangled names of the functions whose code the compiler put into another
+    one, as the debug information of an object or program tells."""
     found = set()
     current = None
-    for line in tool("objdump", "-d", "-l", "--inlines", program).splitlines():
+    for line in tool("objdump", "-d", "-l", "--inlines", binary).splitlines():
         m = re.match(r"^[0-9a-f]+ <(.*)>:$", line)
         if m:
             current = m.group(1)
             continue
-        m = re.match(r"^inlined by .* \((\S+)\)$", line)
+        # The function a line of code comes from, and each one it is inlined by.
+        m = re.match(r"^(\S+)\(\):$", line) or re.match(r"^inlined by .* \((\S+)\)$", line)
         if m and m.group(1) != current:
             found.add(m.group(1))
     return found
 
 
-def unreached(program):
+def has_debug_info(binary):
+    return " .debug_info " in tool("readelf", "-SW", binary)
+
+
+def compile_commands(build_dir):
+    """(folder, arguments, object file) of each compilation in the build."""
+    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
+        for entry in json.load(f):
+            argv = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+            if "-o" in argv:
+                yield entry["directory"], argv, os.path.join(entry["directory"], argv[argv.index("-o") + 1])
+
+
+def with_debug_info(argv, output):
+    """The compile command, with -g, writing OUTPUT and no dependency file."""
+    kept, skip = [], False
+    for arg in argv:
+        if skip:
+            skip = False
+        elif arg in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+        elif arg not in ("-MD", "-MMD"):
+            kept.append(arg)
+    return kept + ["-g", "-o", output]
+
+
+def inlined_when_compiled_with_debug_info(build_dir, names):
+    """Of these mangled names, those that the objects defining them inline
+    into another function, as each object compiled again with -g tells."""
+    found = set()
+    with tempfile.TemporaryDirectory() as work:
+        for i, (folder, argv, obj) in enumerate(compile_commands(build_dir)):
+            if not os.path.exists(obj):
+                continue
+            defined = {line.split()[-1] for line in tool("nm", "--defined-only", obj).splitlines()}
+            if not names & defined:
+                continue
+            again = os.path.join(work, f"{i}.o")
+            subprocess.run(with_debug_info(argv, again), cwd=folder, check=True)
+            found |= names & inlined(again)
+    return found
+
+
+def unreached(program, build_dir):
     """Functions in namespace tessimo that nothing in the binary uses."""
     functions = {}
     mangled = {}
@@ -99,10 +152,20 @@ def unreached(program):
         if len(fields) >= 4 and fields[2].endswith("_RELATIVE"):
             used.add(int(fields[3], 16))
     unused = [address for address in sorted(functions) if address not in used]
+    if not unused:
+        return []
     # Called from the same file, a function may live on inlined into its caller
     # and also as a copy of its own for other files (the tests) to call.
-    elsewhere = inlined(program) if unused else set()
-    return [f"holds {' = '.join(functions[address])}, which nothing in it calls"
+    note = ""
+    if has_debug_info(program):
+        elsewhere = inlined(program)
+    elif build_dir:
+        elsewhere = inlined_when_compiled_with_debug_info(
+            build_dir, {name for address in unused for name in mangled[address]})
+    else:
+        elsewhere = set()
+        note = " (no debug information to tell whether it is inlined: give the build folder)"
+    return [f"holds {' = '.join(functions[address])}, which nothing in it calls{note}"
             for address in unused if not elsewhere.intersection(mangled[address])]
 
 
@@ -116,9 +179,10 @@ CHECKS = {
 
 def main():
     program = sys.argv[1]
+    build_dir = sys.argv[2] if len(sys.argv) > 2 else None
     faults = []
     for name, check in CHECKS.items():
-        found = check(program)
+        found = check(program, build_dir)
         print(f"{name}: {'; '.join(found) if found else 'none'}")
         faults += found
     if faults:

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "literal_form.h"
 #include "play.h"
 #include "window_fixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(DigitKeys, EnterTheirTileWhicheverControlHasTheFocus) {
     TypeDigits("1"); // finds no open slot, as the click does
     ExpectAsIfClicked(407, "4071");
     Play("o");
-    EXPECT_EQ(window.Model().Label8.Caption, "Ja, richtig!!!");
+    EXPECT_EQ(window.Model().Label8.Caption, literal::kRight);
 }
 
 struct KeyCase {

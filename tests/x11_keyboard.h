@@ -71,7 +71,7 @@ class KeyboardAlone : public X11Window {
     bool HelpShown() {
         QProcess p;
         p.setProcessEnvironment(env_);
-        p.start("xdotool", {"search", "--onlyvisible", "--name", "^Hilfe$"});
+        p.start("xdotool", {"search", "--onlyvisible", "--name", Exactly(literal::kHelpTitle)});
         p.waitForFinished(kPatienceMs);
         return !p.readAllStandardOutput().trimmed().isEmpty();
     }

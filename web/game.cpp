@@ -6,18 +6,11 @@
 #include "model/letter_keys.h"
 #include "model/texts.h"
 #include "rules/procedures.h"
+#include "web/page.h"
 
 namespace tessimo::web {
 
 namespace {
-
-val Listener(const char* function, int argument) {
-    return val::module_property(function).call<val>("bind", val::null(), argument);
-}
-
-void OnClick(val element, int control) {
-    element.call<void>("addEventListener", val("click"), Listener("tessimoClick", control));
-}
 
 // The character a key produces ("4", "١", "ы", also from the keypad or with
 // Shift on AZERTY) where `key` is one code point, decoded from its UTF-8; 0
@@ -43,48 +36,35 @@ char32_t Character(const std::string& key) {
 // key types another script (Russian, Hebrew), or with Alt no ASCII character
 // at all, as macOS's Option gives "ø" for O. Linux's browsers give the letter
 // typed with Alt as without it.
-char Letter(val event, bool alt) {
-    const char32_t typed = Character(event["key"].as<std::string>());
+char Letter(const KeyEvent& event) {
+    const char32_t typed = Character(event.key);
     if (typed < 0x80 && std::isalpha(static_cast<int>(typed))) {
         return static_cast<char>(std::tolower(static_cast<int>(typed)));
     }
-    if (!OfAnotherScript(typed) && !(alt && (typed == 0 || typed >= 0x80))) {
+    if (!OfAnotherScript(typed) && !(event.alt && (typed == 0 || typed >= 0x80))) {
         return 0;
     }
-    const std::string code = event["code"].as<std::string>();
+    const std::string& code = event.code;
     if (code.size() == 4 && code.rfind("Key", 0) == 0) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(code[3])));
     }
     return 0;
 }
 
-void Consume(val event) {
-    event.call<void>("preventDefault");
-    event.call<void>("stopPropagation");
-}
-
 } // namespace
 
-Game::Game() : page_(BuildPage()), sync_(page_) {
+Game::Game() {
     for (int k = 1; k <= kImageCount; ++k) {
-        OnClick(page_.Tile(k), k);
+        OnClick(TileId(k), k);
     }
-    OnClick(page_.command1, kClickCommand1);
-    OnClick(page_.command2, kClickCommand2);
-    OnClick(page_.spiel, kClickSpiel);
-    OnClick(page_.neu, kClickNeu);
-    OnClick(page_.ende, kClickEnde);
-    OnClick(page_.hilfe, kClickHilfe);
-    val document = Document();
-    document.call<void>("addEventListener", val("keydown"), val::module_property("tessimoKey"),
-                        true);
-    document.call<void>("addEventListener", val("pointerdown"),
-                        val::module_property("tessimoPointerDown"), true);
-    if (TakingOver()) {
-        sync_.Shown(*form_); // the drawn window is the splash view
-    } else {
-        sync_.Show(*form_);
-    }
+    OnClick(id::kCommand1, kClickCommand1);
+    OnClick(id::kCommand2, kClickCommand2);
+    OnClick(id::kSpiel, kClickSpiel);
+    OnClick(id::kNeu, kClickNeu);
+    OnClick(id::kEnde, kClickEnde);
+    OnClick(id::kHilfe, kClickHilfe);
+    ListenToKeysAndPointer();
+    sync_.Show(*form_); // over every element; the markup shows this Form: nothing changes
 }
 
 void Game::Click(int control) {
@@ -138,28 +118,28 @@ void Game::Click(int control) {
     }
 }
 
-void Game::Key(val event) {
+void Game::Key(const KeyEvent& event) {
     if (!form_) {
         return;
     }
-    const std::string key = event["key"].as<std::string>();
+    const std::string& key = event.key;
     if (platform_.BoxOpen()) {
         // The box is modal: Return closes it like its OK button, Escape and Tab
         // are the dialog's own, and no other key reaches the game.
         if (key == "Enter") {
-            Consume(event);
+            ConsumeEvent();
             platform_.CloseBox();
         }
         return;
     }
-    const bool alt = event["altKey"].as<bool>();
-    if (event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
+    const bool alt = event.alt;
+    if (event.ctrl || event.meta) {
         return;
     }
-    const char letter = Letter(event, alt);
+    const char letter = Letter(event);
     if (menuOpen_) {
         if (MenuKey(event, key, letter, alt)) {
-            Consume(event);
+            ConsumeEvent();
         }
         return;
     }
@@ -178,7 +158,7 @@ void Game::Key(val event) {
         };
         for (const Binding& b : bindings) {
             if (AccessKey(b.caption) == letter) {
-                Consume(event); // Alt+O and Alt+N deliver nothing while disabled
+                ConsumeEvent(); // Alt+O and Alt+N deliver nothing while disabled
                 if (b.enabled) {
                     Click(b.control);
                 }
@@ -190,18 +170,18 @@ void Game::Key(val event) {
     // A typed digit is a click on the tile above that numeral of the legend;
     // a held key enters its digit once, as one click does.
     if (const std::optional<int> tile = TileOfKey(Character(key));
-        tile && !alt && !event["isComposing"].isTrue()) {
-        if (form.Image(*tile).Enabled && !event["repeat"].isTrue()) {
-            Consume(event);
+        tile && !alt && !event.composing) {
+        if (form.Image(*tile).Enabled && !event.repeat) {
+            ConsumeEvent();
             Click(*tile);
         }
         return;
     }
-    MoveAlongTiles(event["target"], key);
+    MoveAlongTiles(event.target, key);
 }
 
 // Keys while "&Spiel" is open: its items' letters, the arrows, Escape.
-bool Game::MenuKey(val event, const std::string& key, char letter, bool alt) {
+bool Game::MenuKey(const KeyEvent& event, const std::string& key, char letter, bool alt) {
     const Form& form = *form_;
     if (key == "Escape" || key == "Tab" || (alt && letter == AccessKey(form.Spiel.Caption))) {
         CloseMenu();
@@ -221,18 +201,18 @@ bool Game::MenuKey(val event, const std::string& key, char letter, bool alt) {
     }
     if (key == "ArrowDown" || key == "ArrowUp" || key == "Home" || key == "End") {
         // Two items: every move goes to the other one, Home to the first, End to the last.
-        const bool onFirst = event["target"].strictlyEquals(page_.neu);
+        const bool onFirst = event.target == id::kNeu;
         const bool toFirst = key == "Home" || (key != "End" && !onFirst);
-        (toFirst ? page_.neu : page_.ende).call<void>("focus");
+        Focus(toFirst ? id::kNeu : id::kEnde);
         return true;
     }
     return false;
 }
 
-void Game::MoveAlongTiles(val target, const std::string& key) {
+void Game::MoveAlongTiles(const std::string& target, const std::string& key) {
     int from = 0;
     for (int k = 1; k <= kImageCount; ++k) {
-        if (target.strictlyEquals(page_.Tile(k))) {
+        if (target == TileId(k)) {
             from = k;
         }
     }
@@ -252,37 +232,35 @@ void Game::MoveAlongTiles(val target, const std::string& key) {
         return;
     }
     SetTileStop(to);
-    page_.Tile(to).call<void>("focus");
+    Focus(TileId(to));
 }
 
 void Game::SetTileStop(int tile) {
     for (int k = 1; k <= kImageCount; ++k) {
-        page_.Tile(k).set("tabIndex", k == tile ? 0 : -1);
+        SetAttribute(TileId(k), "tabindex", k == tile ? "0" : "-1");
     }
 }
 
-void Game::PointerDown(val event) {
-    val target = event["target"];
-    if (menuOpen_ && !page_.menu.call<bool>("contains", target) &&
-        !page_.spiel.call<bool>("contains", target)) {
+void Game::PointerDown() {
+    if (menuOpen_ && !TargetWithin(id::kMenu) && !TargetWithin(id::kSpiel)) {
         CloseMenu();
     }
 }
 
-// The drawn window takes clicks before the game is in, and the browser opens
+// The page takes clicks before the game is in, and the browser opens
 // "&Spiel" by itself: the menu the player sees is the game's from now on.
-void Game::TakeOverMenu() {
-    if (!menuOpen_ && page_.disclosure["open"].as<bool>()) {
+void Game::AdoptMenu() {
+    if (!menuOpen_ && IsOpen(id::kSpielGroup)) {
         OpenMenu();
     }
 }
 
 void Game::OpenMenu() {
-    returnFocus_ = Document()["activeElement"];
+    returnFocus_ = FocusedId();
     menuOpen_ = true;
-    page_.disclosure.set("open", true);
-    SetAttribute(page_.spiel, "aria-expanded", "true");
-    page_.neu.call<void>("focus");
+    SetOpen(id::kSpielGroup, true);
+    SetAttribute(id::kSpiel, "aria-expanded", "true");
+    Focus(id::kNeu);
 }
 
 void Game::CloseMenu() {
@@ -290,23 +268,21 @@ void Game::CloseMenu() {
         return;
     }
     menuOpen_ = false;
-    page_.disclosure.set("open", false);
-    SetAttribute(page_.spiel, "aria-expanded", "false");
-    if (!returnFocus_.isNull() && !returnFocus_.isUndefined()) {
-        returnFocus_.call<void>("focus");
-    }
-    returnFocus_ = val::null();
+    SetOpen(id::kSpielGroup, false);
+    SetAttribute(id::kSpiel, "aria-expanded", "false");
+    Focus(returnFocus_);
+    returnFocus_.clear();
 }
 
 // "&Beenden": the model is gone with the window; the page says how to begin again.
 void Game::End() {
     form_.reset();
-    page_.window.call<void>("remove");
-    val notice = Make("div", Document()["body"], "Ended", "ended large");
-    SetAttribute(notice, "role", "status");
-    Make("p", notice).set("textContent", val(texts::kEnded));
-    Make("p", notice).set("textContent", val(texts::kEndedReload));
-    Document().set("title", val(texts::kEndedTitle));
+    Remove(id::kWindow);
+    const std::string lines = Tag("p", "", "").With(Escaped(texts::kEnded)) +
+                              Tag("p", "", "").With(Escaped(texts::kEndedReload));
+    Add(id::kBody, "", id::kEnded,
+        Tag("div", id::kEnded, "ended large").Set("role", "status").With(lines));
+    SetTitle(texts::kEndedTitle);
 }
 
 } // namespace tessimo::web

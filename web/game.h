@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "model/form.h"
-#include "web/page.h"
+#include "web/bridge.h"
 #include "web/sync.h"
 #include "web/web_platform.h"
 
@@ -24,13 +24,13 @@ enum Control : int {
 
 class Game {
   public:
-    Game(); // builds the page in the splash view and wires its events
+    Game(); // wires the page's events and brings it to the splash view
 
     void Click(int control);
-    void Key(val event);
-    void PointerDown(val event);
-    // Once the drawn window is the game's: "&Spiel" as the player left it.
-    void TakeOverMenu();
+    void Key(const KeyEvent& event);
+    void PointerDown();
+    // Once the game is in: "&Spiel" as the player left it, open or closed.
+    void AdoptMenu();
 
   private:
     // Runs one event procedure to its end, then shows its end state.
@@ -45,17 +45,16 @@ class Game {
     void End();
     void OpenMenu();
     void CloseMenu();
-    bool MenuKey(val event, const std::string& key, char letter, bool alt);
-    void MoveAlongTiles(val target, const std::string& key);
+    bool MenuKey(const KeyEvent& event, const std::string& key, char letter, bool alt);
+    void MoveAlongTiles(const std::string& target, const std::string& key);
     // Tile (1..10) is the row's one Tab stop.
     void SetTileStop(int tile);
 
     std::optional<Form> form_{std::in_place};
     WebPlatform platform_;
-    Page page_;
     Sync sync_;
     bool menuOpen_ = false;
-    val returnFocus_ = val::null(); // where the focus was before the menu opened
+    std::string returnFocus_; // where the focus was before the menu opened
 };
 
 } // namespace tessimo::web

@@ -1,9 +1,14 @@
 // The browser edition's entry: one Game for the page's life. The page comes
-// with the splash view drawn at build time (web/tools/prerender.cpp), and
-// web/start.js runs this once that window is shown: the game takes it over.
+// with its window written at build time (web/tools/markup.cpp), and
+// web/start.js runs this once that window is shown: the game wires it up and
+// then it is no longer busy. The page's listeners (web/bridge.js) call the
+// three functions below.
+#include <emscripten/em_macros.h>
+
 #include <memory>
 
-#include "web/listeners.h"
+#include "web/game.h"
+#include "web/page.h"
 
 namespace {
 
@@ -13,16 +18,20 @@ std::unique_ptr<Game> game;
 
 } // namespace
 
-// The game takes over the window drawn into the page, element by element,
-// and then it is no longer busy.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void tessimo_click(int control) {
+    game->Click(control);
+}
+EMSCRIPTEN_KEEPALIVE void tessimo_key(int flags) {
+    game->Key(ReadKeyEvent(flags));
+}
+EMSCRIPTEN_KEEPALIVE void tessimo_pointer_down() {
+    game->PointerDown();
+}
+}
+
 int main() {
-    RegisterListeners(game);
-    val drawn = Document().call<val>("getElementById", "Form1");
-    TakeOver(drawn);
     game = std::make_unique<Game>();
-    TakeOver(val::null());
-    game->TakeOverMenu();
-    if (!drawn.isNull()) {
-        drawn.call<void>("removeAttribute", "aria-busy");
-    }
+    game->AdoptMenu();
+    RemoveAttribute(id::kWindow, "aria-busy");
 }

@@ -1,134 +1,123 @@
 #include "web/page.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
+#include <cctype>
 
 #include "model/digits.h"
-#include "model/speech.h"
 #include "model/texts.h"
 
 namespace tessimo::web {
 
-namespace {
-
-std::string Name(const char* kind, int number) {
-    return kind + std::to_string(number);
-}
-
-// A thin line from (x1, y1) to (x2, y2), both end pixels drawn.
-layout::Pixels LineRect(const layout::LineTwips& line) {
-    const int x = layout::Px(std::min(line.x1, line.x2));
-    const int y = layout::Px(std::min(line.y1, line.y2));
-    return {x, y, layout::Px(std::abs(line.x2 - line.x1)) + 1,
-            layout::Px(std::abs(line.y2 - line.y1)) + 1};
-}
-
-void BuildMenus(Page& page) {
-    val bar = Make("div", page.window, "MenuBar", "menubar");
-    SetAttribute(bar, "role", "menubar");
-    page.disclosure = Make("details", bar, "SpielGroup", "menubar-group");
-    page.spiel = Make("summary", page.disclosure, "Spiel", "menubar-item");
-    SetAttribute(page.spiel, "aria-haspopup", "menu");
-    SetAttribute(page.spiel, "aria-expanded", "false");
-    page.menu = Make("div", page.disclosure, "SpielMenu", "menu");
-    SetAttribute(page.menu, "role", "menu");
-    SetAttribute(page.menu, "aria-labelledby", "Spiel");
-    page.hilfe = Make("button", bar, "Hilfe", "menubar-item");
-    page.neu = Make("button", page.menu, "Neu", "menu-item");
-    page.line1 = Make("div", page.menu, "Line1", "menu-separator");
-    SetAttribute(page.line1, "role", "separator");
-    page.ende = Make("button", page.menu, "Ende", "menu-item");
-    for (val* item : {&page.spiel, &page.hilfe, &page.neu, &page.ende}) {
-        SetAttribute(*item, "role", "menuitem");
-        item->set("tabIndex", -1); // reached by the access keys, not by Tab
+Tag::Tag(std::string_view tag, std::string_view id, std::string_view cls)
+    : tag_(tag), open_("<" + tag_) {
+    if (!id.empty()) {
+        Set("id", id);
+    }
+    if (!cls.empty()) {
+        Set("class", cls);
     }
 }
 
-void BuildLabels(Page& page) {
-    page.labels = Make("div", page.client, "", "labels");
-    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
-        const layout::LabelPlace& place = layout::kLabels[i];
-        // Not appended: a label enters the document when it is first shown.
-        std::string cls = place.font == layout::Font::Large ? "label large" : "label small";
-        if (place.wraps) {
-            cls += " wraps";
+Tag& Tag::Set(std::string_view name, std::string_view value) {
+    open_ += " ";
+    open_ += name;
+    if (!value.empty()) { // an empty value is the bare attribute
+        open_ += "=\"" + Escaped(value) + "\"";
+    }
+    return *this;
+}
+
+Tag& Tag::Flag(std::string_view name, bool on) {
+    return on ? Set(name, "") : *this;
+}
+
+std::string Tag::With(std::string_view content) const {
+    return open_ + ">" + std::string(content) + "</" + tag_ + ">";
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
-        val label = Element("div", Name("Label", place.number), cls);
-        Place(label, layout::Px(place.rect));
-        page.label.push_back(label);
     }
+    return out;
+}
+
+char AccessKey(std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    if (at == std::string_view::npos || at + 1 >= caption.size() || caption[at + 1] == '&') {
+        return 0;
+    }
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+}
+
+std::string CaptionMarkup(std::string_view caption) {
+    std::string out;
+    bool marked = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const bool mark = caption[i] == '&' && i + 1 < caption.size();
+        if (mark) {
+            ++i; // "&&" is a literal "&"; the first "&X" marks X
+        }
+        const std::string c = Escaped(caption.substr(i, 1));
+        if (mark && caption[i] != '&' && !marked) {
+            out += "<u>" + c + "</u>"; // every access key here is one ASCII letter
+            marked = true;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string KeyShortcut(std::string_view caption, bool withAlt) {
+    const char key = AccessKey(caption);
+    if (key == 0) {
+        return {};
+    }
+    const std::string letter(1, static_cast<char>(key - 'a' + 'A'));
+    return withAlt ? "Alt+" + letter : letter;
+}
+
+std::string LegendMarkup(std::string_view caption) {
+    std::string out;
+    for (const char c : caption) {
+        const std::string text = Escaped(std::string_view(&c, 1));
+        out +=
+            TileOfKey(static_cast<unsigned char>(c)) ? Tag("span", "", "numeral").With(text) : text;
+    }
+    return out;
+}
+
+std::string LabelMarkup(const layout::LabelPlace& place, std::string_view caption) {
+    std::string cls = place.font == layout::Font::Large ? "label large" : "label small";
+    if (place.wraps) {
+        cls += " wraps";
+    }
+    Tag label("div", LabelId(place.number), cls);
     // The message line is read out when it changes; the counter is named.
-    val message = page.LabelElement(8);
-    SetAttribute(message, "role", "status");
-    SetAttribute(message, "aria-label", texts::kMessageName);
-    SetAttribute(message, "aria-atomic", "true");
-    val counter = page.LabelElement(2);
-    counter["style"].set("background", CssColour(layout::kCounterBackground));
-    counter["style"].set("color", CssColour(layout::kCounterText));
-    SetAttribute(counter, "role", "status");
-    SetAttribute(counter, "aria-live", "off");
-    SetAttribute(counter, "aria-label", texts::kCounterName);
-}
-
-void BuildTiles(Page& page) {
-    val row = Make("div", page.client, "Tiles", "tiles");
-    SetAttribute(row, "role", "toolbar");
-    SetAttribute(row, "aria-label", texts::kTileRowName);
-    for (int k = 1; k <= kImageCount; ++k) {
-        const int digit = TileDigit(k);
-        val tile =
-            Make("button", row, Name("Image", k), ("tile tile-" + std::to_string(digit)).c_str());
-        Place(tile, layout::Px(layout::TilePlace(k)));
-        SetAttribute(tile, "aria-label", TileName(k));
-        SetAttribute(tile, "aria-description", TileDescription(k));
-        tile.set("tabIndex", k == 1 ? 0 : -1);
-        page.tiles.push_back(tile);
+    if (place.member == &Form::Label8) {
+        label.Set("role", "status")
+            .Set("aria-label", texts::kMessageName)
+            .Set("aria-atomic", "true");
+    } else if (place.member == &Form::Label2) {
+        label.Set("role", "status").Set("aria-live", "off").Set("aria-label", texts::kCounterName);
     }
-}
-
-void BuildPictures(Page& page) {
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const auto digit = PictureDigit(n);
-        const std::string cls =
-            digit ? "picture portrait-" + std::to_string(digit->digit) : "picture";
-        val box = Make("div", page.client, Name("Picture", n), cls.c_str());
-        Place(box, layout::Px(layout::PicturePlace(n)));
-        SetAttribute(box, "role", "img"); // named by sync.cpp, as the Form stands
-        box.set("tabIndex", 0);           // holds the focus, reacts to no key
-        HideAtFirst(box);
-        page.pictures.push_back(box);
-    }
-}
-
-val MakeCommand(Page& page, layout::Twips place, const char* name) {
-    val button = Make("button", page.client, name, "command large");
-    Place(button, layout::Px(place));
-    return button;
-}
-
-} // namespace
-
-Page BuildPage() {
-    Page page;
-    val body = Document()["body"];
-    page.window = Make("div", body, "Form1", "window");
-    BuildMenus(page);
-    page.client = Make("div", page.window, "Form1Client", "client");
-    Place(page.client, layout::Px(layout::kClient));
-    for (std::size_t i = 0; i < layout::kLines.size(); ++i) {
-        val line = Make("div", page.client, Name("Line", layout::kLines[i].number), "line");
-        Place(line, LineRect(layout::kLines[i]));
-        page.lines.push_back(line);
-    }
-    // What comes later in the document lies above, and Tab follows the
-    // document: labels, "&OK", the boxes by number, "&Neu", the tile row.
-    BuildLabels(page);
-    page.command1 = MakeCommand(page, layout::kCommand1Place, "Command1");
-    BuildPictures(page);
-    page.command2 = MakeCommand(page, layout::kCommand2Place, "Command2");
-    BuildTiles(page);
-    return page;
+    return label.With(place.member == &Form::Label6 ? LegendMarkup(caption) : Escaped(caption));
 }
 
 } // namespace tessimo::web

@@ -1,48 +1,77 @@
-// The page's elements for Form1's controls, by the controls' names, built once
-// at start-up from the layout table, or found in the window drawn into the
-// page at build time (dom.h: TakeOver). Labels are made here but put into the
-// document only while they are shown (see sync.cpp).
+// The page's elements as its markup has them: the ids the game finds them by,
+// and the markup of the pieces written both at build time (the window, by
+// tools/markup.cpp) and by the running game (a label when it is shown, a
+// caption with its access key, the help box). Plain C++, no browser.
 #pragma once
 
 #include <array>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/form.h"
 #include "model/layout.h"
-#include "web/dom.h"
 
 namespace tessimo::web {
 
-struct Page {
-    val window = val::null();  // menu bar and client area together: what "Beenden" removes
-    val client = val::null();  // the 329 x 193 client area
-    val labels = val::null();  // the layer of the labels, beneath the tiles and picture boxes
-    std::vector<val> label;    // as layout::kLabels lists them
-    std::vector<val> pictures; // Picture1 .. Picture33
-    std::vector<val> tiles;    // Image1 .. Image10
-    std::vector<val> lines;    // as layout::kLines lists them
-    val command1 = val::null(), command2 = val::null();
-    // The menu bar's entries and the "&Spiel" menu with its items. "&Spiel" and
-    // its menu are a disclosure of the browser's own (details), which opens
-    // with no script: a click on it is taken from the first frame on.
-    val spiel = val::null(), menu = val::null(), neu = val::null(), line1 = val::null(),
-        ende = val::null(), hilfe = val::null(), disclosure = val::null();
+namespace id {
+inline constexpr std::string_view kBody = ""; // the document's body, which has none
+inline constexpr std::string_view kWindow = "Form1", kClient = "Form1Client", kLabels = "TextLayer",
+                                  kTiles = "Tiles", kMenuBar = "MenuBar",
+                                  kSpielGroup = "SpielGroup", kSpiel = "Spiel", kMenu = "SpielMenu",
+                                  kNeu = "Neu", kLine1 = "Line1", kEnde = "Ende", kHilfe = "Hilfe",
+                                  kCommand1 = "Command1", kCommand2 = "Command2",
+                                  kMsgBox = "MsgBox", kEnded = "Ended";
+} // namespace id
 
-    val& Picture(int n) { return pictures.at(static_cast<std::size_t>(n - 1)); }
-    val& Tile(int k) { return tiles.at(static_cast<std::size_t>(k - 1)); }
-    val& LabelElement(int n) { return label.at(layout::LabelIndex(n)); }
+// Picture1 .. Picture33, Image1 .. Image10, LabelN, LineN.
+inline std::string PictureId(int n) {
+    return "Picture" + std::to_string(n);
+}
+inline std::string TileId(int k) {
+    return "Image" + std::to_string(k);
+}
+inline std::string LabelId(int n) {
+    return "Label" + std::to_string(n);
+}
+inline std::string LineId(int n) {
+    return "Line" + std::to_string(n);
+}
+
+// The menu items' Form members and their elements.
+inline constexpr std::array<std::pair<MenuItem Form::*, std::string_view>, 5> kMenuElements{{
+    {&Form::Spiel, id::kSpiel},
+    {&Form::Neu, id::kNeu},
+    {&Form::Line1, id::kLine1},
+    {&Form::Ende, id::kEnde},
+    {&Form::Hilfe, id::kHilfe},
+}};
+
+// An element's markup, attribute by attribute in the order given:
+// Tag("div", "Label2", "label large").Set("role", "status").With("1").
+class Tag {
+  public:
+    Tag(std::string_view tag, std::string_view id, std::string_view cls);
+    Tag& Set(std::string_view name, std::string_view value);
+    Tag& Flag(std::string_view name, bool on); // a bare attribute: hidden, disabled
+    std::string With(std::string_view content = {}) const;
+
+  private:
+    std::string tag_, open_;
 };
 
-// Builds the window into the document's body and returns its elements.
-Page BuildPage();
-
-// The menu items' Form members and the elements that stand for them.
-inline constexpr std::array<std::pair<MenuItem Form::*, val Page::*>, 5> kMenuElements{{
-    {&Form::Spiel, &Page::spiel},
-    {&Form::Neu, &Page::neu},
-    {&Form::Line1, &Page::line1},
-    {&Form::Ende, &Page::ende},
-    {&Form::Hilfe, &Page::hilfe},
-}};
+// A text as markup: "&", "<", ">" and '"' escaped.
+std::string Escaped(std::string_view text);
+// "&OK" -> "<u>O</u>K": the caption with its access key underlined.
+std::string CaptionMarkup(std::string_view caption);
+// "&OK" -> 'o': the access key in lower case, or 0 for none.
+char AccessKey(std::string_view caption);
+// "&OK" -> "Alt+O" (the letter alone without `withAlt`), as assistive technology names a key.
+std::string KeyShortcut(std::string_view caption, bool withAlt);
+// The legend's caption, each numeral in an element of its own (placed under
+// its tile by the style sheet), the spaces between them as they are.
+std::string LegendMarkup(std::string_view caption);
+// A label with its caption, as it enters the label layer when shown.
+std::string LabelMarkup(const layout::LabelPlace& place, std::string_view caption);
 
 } // namespace tessimo::web

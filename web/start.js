@@ -1,6 +1,6 @@
-// Starts the game as early as the page can: the drawn window shows from the
-// first frame on, and the game takes it over right after that frame, with the
-// clicks and keys that came before it; "Spiel" opens without the game (the
+// Starts the game as early as the page can: the window in the page's markup
+// shows from the first frame on, and the game comes in right after that frame,
+// with the clicks and keys that came before it; "Spiel" opens without the game (the
 // browser's own disclosure). Where the browser has no WebAssembly, or cannot
 // run it, the page says so in one sentence. The page assembler
 // (tools/make_page.py) fills in the sentence, Emscripten's runtime and where

@@ -3,48 +3,44 @@
 #include <string>
 
 #include "model/texts.h"
+#include "web/bridge.h"
+#include "web/page.h"
 
 namespace tessimo::web {
 
 void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
-    val box = Make("dialog", Document()["body"], "MsgBox", "msgbox");
-    SetAttribute(box, "aria-labelledby", "MsgBoxTitle");
-    SetAttribute(box, "aria-describedby", "MsgBoxText");
-    val caption = Make("div", box, "MsgBoxTitle", "msgbox-title");
-    caption.set("textContent", std::string(title));
-    val paragraph = Make("p", box, "MsgBoxText", "msgbox-text large");
-    paragraph.set("textContent", std::string(text));
-    // A form of method "dialog": its one button closes the box, by click, Space or Return.
-    val buttons = Make("form", box, "", "msgbox-buttons");
-    SetAttribute(buttons, "method", "dialog");
     // Beside the button, so the box grows no taller: the page is GPL object
     // code, and says so, and where its source and licences are.
-    val notice = Make("small", buttons, "MsgBoxNotice", "msgbox-notice small");
-    notice.call<void>("append", std::string(texts::kLicenceNotice) + " ");
-    for (auto [text, address] : {std::pair{texts::kSourceLink, TESSIMO_SOURCE_URL},
+    std::string notice = Escaped(texts::kLicenceNotice) + " ";
+    for (auto [link, address] : {std::pair{texts::kSourceLink, TESSIMO_SOURCE_URL},
                                  std::pair{texts::kLicencesLink, "licences.html"}}) {
-        val link = Make("a", notice);
-        link.set("href", val(address));
-        link.set("target", val("_blank"));
-        link.set("textContent", val(text));
-        notice.call<void>("append", " ");
+        notice += Tag("a", "", "").Set("href", address).Set("target", "_blank").With(Escaped(link));
+        notice += " ";
     }
-    val ok = Make("button", buttons, "MsgBoxOK", "command large");
-    ok.set("textContent", val("OK"));
-    ok.set("autofocus", true);
-    // Escape closes it too; once closed, the box leaves the document.
-    box.call<void>("addEventListener", val("close"), box["remove"].call<val>("bind", box));
-    box.call<void>("showModal");
-    box_ = box;
+    // A form of method "dialog": its one button closes the box, by click, Space or Return.
+    const std::string buttons =
+        Tag("form", "", "msgbox-buttons")
+            .Set("method", "dialog")
+            .With(Tag("small", "MsgBoxNotice", "msgbox-notice small").With(notice) +
+                  Tag("button", "MsgBoxOK", "command large").Flag("autofocus", true).With("OK"));
+    const std::string box =
+        Tag("dialog", id::kMsgBox, "msgbox")
+            .Set("aria-labelledby", "MsgBoxTitle")
+            .Set("aria-describedby", "MsgBoxText")
+            .With(Tag("div", "MsgBoxTitle", "msgbox-title").With(Escaped(title)) +
+                  Tag("p", "MsgBoxText", "msgbox-text large").With(Escaped(text)) + buttons);
+    Remove(id::kMsgBox); // one closed a moment ago, which waits to leave the document
+    Add(id::kBody, "", id::kMsgBox, box);
+    ShowModal(id::kMsgBox); // once closed, by its button or Escape, it leaves the document
 }
 
 bool WebPlatform::BoxOpen() const {
-    return !box_.isUndefined() && box_["open"].as<bool>();
+    return IsOpen(id::kMsgBox);
 }
 
 void WebPlatform::CloseBox() {
     if (BoxOpen()) {
-        box_.call<void>("close");
+        Close(id::kMsgBox);
     }
 }
 

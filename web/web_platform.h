@@ -4,7 +4,6 @@
 
 #include "platform/system_random.h"
 #include "rules/platform.h"
-#include "web/dom.h"
 
 namespace tessimo::web {
 
@@ -25,7 +24,6 @@ class WebPlatform final : public Platform {
 
   private:
     SystemRandom random_;
-    val box_ = val::undefined();
     bool unloaded_ = false;
 };
 

@@ -1,20 +1,29 @@
 #!/usr/bin/python3
 """Cuts Liberation Sans Regular down to the characters a German interface
-uses: printable ASCII, Latin-1 and a little typographic punctuation. The
-hinting stays, so that full hinting still gives whole-pixel advances.
-"Liberation" is a Reserved Font Name of the SIL Open Font License, so the
-cut-down font is renamed "Tessimo Sans"; its copyright and licence notices stay.
+uses: printable ASCII, Latin-1 and a little typographic punctuation, with
+HarfBuzz's hb-subset. The hinting stays, so that full hinting still gives
+whole-pixel advances. "Liberation" is a Reserved Font Name of the SIL Open
+Font License, so the cut-down font is renamed "Tessimo Sans" (sfnt_names.py);
+its copyright and licence notices stay.
 Given a C++ header (the texts table), the font keeps only the characters of
 its string literals and the ten digits: all that the game ever writes. Without
 hinting (for the browser, which draws it the same without) it is less than
-half the size.
+half the size; as .woff2, woff2_compress packs it.
 
     subset_font.py SOURCE.ttf OUTPUT (.ttf or .woff2) [--texts TEXTS.h] [--unhinted]
+                   [--hb-subset PATH] [--woff2-compress PATH]
 """
 import argparse
+import os
+import pathlib
 import re
+import shutil
+import subprocess
+import sys
+import tempfile
 
-from fontTools import subset
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import sfnt_names  # noqa: E402
 
 # Printable ASCII, Latin-1 Supplement, and dashes, quotes, ellipsis, euro.
 UNICODES = (
@@ -22,7 +31,6 @@ UNICODES = (
     + list(range(0xA0, 0x100))
     + [0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2026, 0x20AC]
 )
-
 
 FAMILY = "Tessimo Sans"
 NAMES = {
@@ -44,35 +52,40 @@ def characters_of(header):
     return sorted({ord(c) for c in text + "0123456789" if c.isprintable()})
 
 
-def rename(font):
-    table = font["name"]
-    table.names = [n for n in table.names if n.nameID not in DROPPED]
-    for name_id, text in NAMES.items():
-        table.removeNames(nameID=name_id)
-        table.setName(text, name_id, 3, 1, 0x409)  # Windows, Unicode BMP, English
-        table.setName(text, name_id, 1, 0, 0)  # Macintosh, Roman, English
-
-
-def main(source, output, header=None, hinted=True):
-    options = subset.Options()
-    options.hinting = hinted
+def subset(hb_subset, source, output, unicodes, hinted):
+    options = [
+        "--unicodes=" + ",".join(f"{u:X}" for u in unicodes),
+        "--name-IDs=*", "--name-languages=*",  # family name and licence notice stay
+        "--notdef-outline",
+        "--drop-tables+=FFTM",  # a build timestamp of the original
+    ]
     if not hinted:
-        options.drop_tables += ["hdmx", "VDMX", "LTSH"]  # widths and heights of hinted sizes
-    options.name_IDs = ["*"]  # family name and the licence notice stay
-    options.name_languages = ["*"]
-    options.notdef_outline = True
-    options.drop_tables += ["FFTM"]  # a build timestamp of the original
-    options.recalc_timestamp = False  # the same bytes on every build
-    if output.endswith(".woff2"):
-        options.flavor = "woff2"
-    font = subset.load_font(source, options)
-    if "CFF " in font:
-        raise SystemExit("unexpected CFF outlines: the hinting kept is TrueType's")
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=characters_of(header) if header else UNICODES)
-    subsetter.subset(font)
-    rename(font)
-    subset.save_font(font, output, options)
+        options += ["--no-hinting", "--drop-tables+=hdmx,VDMX,LTSH"]  # widths and heights of hinted sizes
+    subprocess.run([hb_subset, *options, "--output-file=" + output, source], check=True)
+
+
+def main(args):
+    with open(args.source, "rb") as f:
+        if "CFF " in sfnt_names.read_tables(f.read())[1]:
+            raise SystemExit("unexpected CFF outlines: the hinting kept is TrueType's")
+    unicodes = characters_of(args.texts) if args.texts else UNICODES
+    with tempfile.TemporaryDirectory() as work:
+        cut = os.path.join(work, "cut.ttf")
+        subset(args.hb_subset, args.source, cut, unicodes, not args.unhinted)
+        with open(cut, "rb") as f:
+            font = sfnt_names.renamed(f.read(), NAMES, DROPPED)
+        if not args.output.endswith(".woff2"):
+            with open(args.output, "wb") as f:
+                f.write(font)
+            return
+        named = os.path.join(work, "TessimoSans.ttf")
+        with open(named, "wb") as f:
+            f.write(font)
+        # It writes the .woff2 beside its input, and says how much it saved.
+        packed = subprocess.run([args.woff2_compress, named], capture_output=True, text=True)
+        if packed.returncode != 0:
+            raise SystemExit(f"woff2_compress failed: {packed.stdout}{packed.stderr}")
+        shutil.move(os.path.join(work, "TessimoSans.woff2"), args.output)
 
 
 if __name__ == "__main__":
@@ -81,5 +94,6 @@ if __name__ == "__main__":
     parser.add_argument("output")
     parser.add_argument("--texts", help="keep only the characters of this header's literals")
     parser.add_argument("--unhinted", action="store_true", help="drop the hinting")
-    args = parser.parse_args()
-    main(args.source, args.output, args.texts, not args.unhinted)
+    parser.add_argument("--hb-subset", default="hb-subset", help="HarfBuzz's subsetter (libharfbuzz-bin)")
+    parser.add_argument("--woff2-compress", default="woff2_compress", help="for .woff2 (Debian's woff2)")
+    main(parser.parse_args())

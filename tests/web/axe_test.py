@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""axe-core, the accessibility checker (npm, tests/web/package.json), run
+"""axe-core, the accessibility checker (tests/web/axe/, kept in the tree), run
 inside the page: no violation of impact serious or critical in the splash
 view, during a game, with the menu open, with the help box open, after a win
 and once the game has ended."""
@@ -12,7 +12,7 @@ from selenium.webdriver.common.keys import Keys
 from game_page import PageTestCase
 
 AXE = pathlib.Path(os.environ.get(
-    "TESSIMO_AXE", pathlib.Path(__file__).resolve().parent / "node_modules/axe-core/axe.min.js"))
+    "TESSIMO_AXE", pathlib.Path(__file__).resolve().parent / "axe/axe.min.js"))
 
 RUN = """
 const done = arguments[arguments.length - 1];
@@ -27,7 +27,7 @@ class Axe(PageTestCase):
     @classmethod
     def setUpClass(cls):
         if not AXE.is_file():
-            raise AssertionError(f"{AXE} is missing: `npm ci` in tests/web puts axe-core there")
+            raise AssertionError(f"{AXE} is missing (tests/web/axe/README.md)")
         cls.axe = AXE.read_text(encoding="utf-8")
         super().setUpClass()
         cls.browser.driver.set_script_timeout(60)

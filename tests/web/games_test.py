@@ -1,18 +1,24 @@
 #!/usr/bin/python3
 """Whole games through the page, by mouse and by touch, against the rules: a
 loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
-judging "000", a partial entry judged "700", and "&Beenden"; and the drawn
-window before the game is in: "Spiel" opens at once, and what the player does
-meanwhile reaches the game once it is."""
+judging "000", a partial entry judged "700", and "&Beenden"; and the window
+written into the page before the game is in: "Spiel" opens at once, what the
+player does meanwhile reaches the game once it is, and the game's first pass
+over the page, which writes every element, changes nothing in it."""
+import base64
+import hashlib
+import pathlib
+import tempfile
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
 from browser import Browser, needs_devtools
-from game_page import BUSY, GAME_IN, GamePage, PageTestCase, blanks, judged, picture, tile_of
+from game_page import (BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, caption, judged,
+                       picture, said, tile_of)
 
 # Holds the page's WebAssembly back until the test lets it go, so that the
-# drawn window stands alone, as it does for a moment on a slow machine.
+# window in the page stands alone, as it does for a moment on a slow machine.
 HOLD = """
 const arrayBuffer = Response.prototype.arrayBuffer;
 const held = new Promise(resolve => { window.tessimoTestRelease = resolve; });
@@ -20,6 +26,24 @@ Response.prototype.arrayBuffer = function () {
   const bytes = arrayBuffer.call(this);
   return held.then(() => bytes);
 };"""
+
+# Every change to the window and the title from the end of the document on,
+# before the game can start: a script of the test's own at the end of a copy of
+# the page, allowed by its hash in the page's policy.
+WATCH_CHANGES = """window.tessimoTestChanges = [];
+const observer = new MutationObserver(records => records.forEach(r => window.tessimoTestChanges.push(
+  [r.type, r.target.id || r.target.nodeName, r.attributeName || '',
+   ...[...r.addedNodes, ...r.removedNodes].map(n => n.id || n.nodeName)].join(' '))));
+for (const watched of [document.getElementById('Form1'), document.querySelector('title')])
+  observer.observe(watched, {subtree: true, childList: true, attributes: true, characterData: true});"""
+
+
+def watched(page):
+    """The page with WATCH_CHANGES run as its document ends."""
+    digest = base64.b64encode(hashlib.sha256(WATCH_CHANGES.encode()).digest()).decode()
+    assert page.count("script-src ") == 1 and page.count("</body>") == 1
+    page = page.replace("script-src ", f"script-src 'sha256-{digest}' ")
+    return page.replace("</body>", f"<script>{WATCH_CHANGES}</script></body>")
 
 
 def wrong_guesses(hidden, count):
@@ -52,8 +76,8 @@ class Games(PageTestCase):
                 self.page.enter(g)
                 self.page.expect(ok=True)
                 self.page.ok()
-        s = self.page.expect(message="Vorbei...!!!", counter="1", labels={
-            "18": "Die Zahl war :", "19": self.hidden, "15": None, "16": None, "17": None,
+        s = self.page.expect(message=said("over"), counter="1", labels={
+            "18": caption(18), "19": self.hidden, "15": None, "16": None, "17": None,
             "12": None, "13": None}, pictures=[1], tiles=[False] * 10, ok=False, neu=False)
         self.assertIn("3", s["labels"])
 
@@ -64,8 +88,8 @@ class Games(PageTestCase):
             self.page.expect(lambda s: self.assertEqual(
                 sorted(s["pictures"]), sorted(filled + blanks()[slot:])), ok=slot == 3, neu=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1", labels={
-            "15": "Du hast", "16": "1", "17": "Versuch(e) gebraucht.", "18": None, "19": None},
+        self.page.expect(message=said("right"), counter="1", labels={
+            "15": caption(15), "16": "1", "17": caption(17), "18": None, "19": None},
             pictures=[1], tiles=[True] * 10, ok=False, neu=False)
         # After a win the tiles stay open: a click fills nothing but enables "&Neu",
         # which brings the blank boxes back, and further guesses are counted anew.
@@ -83,7 +107,7 @@ class Games(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1",
+        self.page.expect(message=said("right"), counter="1",
                          labels={"16": "10", "18": None, "19": None},
                          tiles=[False] * 10, pictures=[1])
 
@@ -130,7 +154,7 @@ class Games(PageTestCase):
             self.page.tap("Spiel")
             self.page.expect(menuOpen=True)
             self.page.tap("Neu")
-            self.page.expect(message="Und...los!!!", pictures=blanks())
+            self.page.expect(message=said("greeting"), pictures=blanks())
             guess = wrong_guesses(self.hidden, 1)[0]
             for c in guess:
                 self.page.tap(f"Image{tile_of(int(c))}")
@@ -152,7 +176,7 @@ class Games(PageTestCase):
                 self.page.tap(f"Image{tile_of(int(c))}")
             self.page.expect(ok=True)
             self.page.tap("Command1")
-            self.page.expect(message="Ja, richtig!!!", labels={"16": "2"})
+            self.page.expect(message=said("right"), labels={"16": "2"})
         finally:
             b.cdp("Emulation.clearDeviceMetricsOverride")
             b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
@@ -190,7 +214,7 @@ class BeforeTheGameIsIn(unittest.TestCase):
         self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
         self.page = GamePage(self.browser)
         self.browser.open(self.page.address)
-        self.browser.wait_for("return document.readyState === 'complete'", "the drawn window")
+        self.browser.wait_for("return document.readyState === 'complete'", "the window in the page")
         self.assertTrue(self.browser.js(BUSY))
 
     def let_the_game_in(self):
@@ -212,13 +236,23 @@ class BeforeTheGameIsIn(unittest.TestCase):
         self.page.click("Neu")
         self.assertEqual(self.page.quiet()["labels"].get("8"), "")  # no game yet
         self.let_the_game_in()
-        self.page.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+        self.page.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
 
     def test_a_key_before_the_game_is_in_reaches_it(self):
         self.page.alt("h")
         self.assertFalse(self.page.quiet()["boxOpen"])
         self.let_the_game_in()
         self.page.expect(boxOpen=True)
+
+
+class TheFirstPass(unittest.TestCase):
+    def test_the_games_first_pass_over_the_page_changes_nothing_in_it(self):
+        with tempfile.TemporaryDirectory() as folder, Browser() as b:
+            copy = pathlib.Path(folder) / PAGE.name
+            copy.write_text(watched(PAGE.read_text(encoding="utf-8")), encoding="utf-8")
+            GamePage(b, copy.as_uri()).load()
+            # The one change: the window no longer busy, once the game is in.
+            self.assertEqual(b.js("return window.tessimoTestChanges"), ["attributes Form1 aria-busy"])
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from browser import needs_devtools
-from game_page import PageTestCase, blanks, judged, picture, tile_of
+from game_page import PageTestCase, blanks, judged, picture, said, tile_of
 
 KEYPAD = {str(d): getattr(Keys, f"NUMPAD{d}") for d in range(10)}
 
@@ -71,13 +71,13 @@ class Keyboard(PageTestCase):
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys("e")
-        self.page.expect(menuOpen=False, message="Und...los!!!")
+        self.page.expect(menuOpen=False, message=said("greeting"))
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys(Keys.ARROW_DOWN)
         self.page.expect(focus="Ende")
         self.page.keys(Keys.ARROW_DOWN, Keys.ENTER)  # back to "N&eu Starten", chosen by Return
-        self.page.expect(menuOpen=False, message="Und...los!!!")
+        self.page.expect(menuOpen=False, message=said("greeting"))
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys("b")
@@ -125,7 +125,7 @@ class Keyboard(PageTestCase):
     def test_a_whole_game_by_keyboard_alone_with_the_arrow_keys(self):
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         self.assertEqual(self.tab_order()[-1], "Image1")
         for _ in range(6):  # Tab on to the tile row
             self.page.keys(Keys.TAB)
@@ -139,12 +139,12 @@ class Keyboard(PageTestCase):
             self.page.expect(focus=f"Image{target}")
             self.expect_entry(self.hidden[:slot])
         self.page.alt("o")
-        self.page.expect(message="Ja, richtig!!!", labels={"16": "1"})
+        self.page.expect(message=said("right"), labels={"16": "1"})
 
     def test_a_won_and_a_lost_game_by_the_digit_keys(self):
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         wrong = [g for g in ("000", "999", "111", "888", "222", "777", "333", "666", "444", "555",
                              "123") if g != self.hidden][:10]
         self.page.keys("9", "1")
@@ -159,16 +159,16 @@ class Keyboard(PageTestCase):
         self.page.keys(*self.hidden)
         self.page.expect(ok=True)
         self.page.alt("o")
-        self.page.expect(message="Ja, richtig!!!", labels={"16": "10"}, tiles=[False] * 10)
+        self.page.expect(message=said("right"), labels={"16": "10"}, tiles=[False] * 10)
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         for attempt, guess in enumerate(wrong, start=1):
             self.page.keys(*guess)
             self.page.expect(ok=True)
             self.page.alt("o")
             self.page.expect(counter=str(attempt + 1) if attempt < 10 else "1")
-        self.page.expect(message="Vorbei...!!!", labels={"19": self.hidden}, tiles=[False] * 10)
+        self.page.expect(message=said("over"), labels={"19": self.hidden}, tiles=[False] * 10)
 
     def test_each_digit_on_the_main_row_and_the_keypad_enters_its_tile(self):
         self.page.new_game()

@@ -7,7 +7,7 @@ the Arabic layout's own digits enter their tiles. On Dvorak and Neo the keys
 at QWERTY's S, E, O, N, H, B type other letters, and do nothing."""
 import unittest
 
-from game_page import GamePage, blanks, picture
+from game_page import GamePage, blanks, picture, said
 from x11_browser import X11Browser
 
 # X key numbers: the letter rows start at 24 (Q), 38 (A) and 52 (Z) on a US
@@ -30,7 +30,6 @@ LAYOUTS = {
     # The digits variant types ١٢٣٤٥٦٧٨٩٠ (U+0661..0669, U+0660) on the digit row.
     "ara": (["-layout", "ara", "-variant", "digits"], "39 26 32 57 43 56", "", "", ""),
 }
-HINTS = ("kleiner!!!", "größer!!!")
 
 # A listener of the test's own: it counts the left Shift keys released. By the
 # key's place, as Neo's Shift gives "CapsLock" as it comes up.
@@ -81,7 +80,7 @@ class UnderLayout(unittest.TestCase):
             keys(f"alt+{s}")
             page.expect(menuOpen=True)
         keys(e)
-        page.expect(menuOpen=False, message="Und...los!!!", pictures=blanks())
+        page.expect(menuOpen=False, message=said("greeting"), pictures=blanks())
 
         keys("10", "11")  # 1 2, or ١ ٢
         page.expect(pictures=entered_pictures("12"))
@@ -97,7 +96,7 @@ class UnderLayout(unittest.TestCase):
             self.assertEqual((state["pictures"], state["labels"]["2"]), (entered_pictures("123"), "1"))
         keys(f"alt+{o}")
         state = page.expect(pictures=blanks(), counter="2")
-        self.assertIn(state["labels"]["8"], HINTS)
+        self.assertIn(state["labels"]["8"], (said("smaller"), said("larger")))
         keys("13", "14")
         page.expect(pictures=entered_pictures("45"))
         keys(f"alt+{n}")

@@ -11,7 +11,7 @@ import threading
 import unittest
 
 from browser import Browser
-from game_page import PAGE, GamePage
+from game_page import PAGE, GamePage, said
 
 # Every text of the page and of its elements' attributes, one by one.
 TEXTS = """
@@ -28,12 +28,10 @@ return out;
 class HiddenNumber(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)  # also if the rest fails
         self.page = GamePage(self.browser)
         self.page.load()
         self.browser.cdp("Accessibility.enable")
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
 
     def ax_texts(self):
         out = []
@@ -52,7 +50,7 @@ class HiddenNumber(unittest.TestCase):
 
     def test_the_hidden_number_shows_only_in_the_loss_notice(self):
         hidden = self.page.learn_hidden_number()
-        if self.page.message() == "Vorbei...!!!":
+        if self.page.message() == said("over"):
             # The check can see it: after a loss it stands in the notice.
             self.assertIn(hidden, self.browser.js(TEXTS))
             self.assertIn(hidden, self.ax_texts())
@@ -102,9 +100,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class NetworkAndStorage(unittest.TestCase):
     def setUp(self):
         self.browser = Browser(log_network=True).__enter__()
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
+        self.addCleanup(self.browser.__exit__, None, None, None)
 
     def play_a_little(self, page):
         page.load()

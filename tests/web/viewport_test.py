@@ -12,7 +12,7 @@ import unittest
 
 import pixels
 from browser import Browser
-from game_page import GamePage, eventually, facts
+from game_page import GamePage, eventually, facts, said
 from look import check_pictures, check_places, expected_rects, legend_misses
 from selenium.webdriver.common.keys import Keys
 
@@ -61,11 +61,8 @@ class Viewports(unittest.TestCase):
         cls.facts = facts()
         cls.want = expected_rects(cls.facts)
         cls.browser = Browser().__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
         cls.page = GamePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.loaded = False
@@ -176,7 +173,7 @@ class Viewports(unittest.TestCase):
                                    (1280, 800, 1), (1000, 700, 1), (320, 200, 4), (1280, 800, 1)):
             self.browser.viewport(width, height, dpr=dpr)
             g = self.fits(width, height)  # no reload
-            self.page.expect(message="Und...los!!!")
+            self.page.expect(message=said("greeting"))
             shot = self.browser.screenshot()
             check_pictures(self, shot, self.page, g["dpr"])
 

@@ -18,6 +18,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 
 import browser
+import cleanup
 from xsession import XSession, window_manager
 
 
@@ -33,8 +34,10 @@ class X11Browser(browser.Browser):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        service = ChromeService(browser.CHROMEDRIVER, env=self._session.env)
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self._service = ChromeService(browser.CHROMEDRIVER, env=self._session.env,
+                                      popen_kw={"process_group": 0})
+        self.driver = webdriver.Chrome(service=self._service, options=options)
+        cleanup.own_group(self._service.process.pid)
 
     def _x(self, *command):
         return subprocess.run(command, env=self._session.env, capture_output=True, text=True,

@@ -1,5 +1,5 @@
 // A text as a JSON string, for the programs that print what the page and its
-// tests read (tools/prerender.cpp, tests/web/page_facts.cpp).
+// tests read (tools/markup.cpp, tests/web/page_facts.cpp).
 #pragma once
 
 #include <string>

@@ -7,15 +7,25 @@
     manifest with its icons, and a service worker that keeps every file for
     playing with no network.
 
-Both open with the splash view already drawn (the page's own code drew it at
-build time: prerender.cpp), carry a Content-Security-Policy that names the
-hash of every inline script and style, and say in one sentence that they need
-JavaScript and WebAssembly where they cannot run. The bitmaps become lossless
-WebP (the ten tiles one picture); each one is decoded again and compared
-pixel for pixel.
+Both open with the splash view already in their markup, carry a
+Content-Security-Policy that names the hash of every inline script and style,
+and say in one sentence that they need JavaScript and WebAssembly where they
+cannot run. The bitmaps become lossless WebP (the ten tiles one picture); each
+one is decoded again and compared pixel for pixel.
 
     make_page.py PARTS.json SHELL.html START.js WORKER.js ASSETS_DIR FONT.woff2
                  RUNTIME.js GAME.wasm LICENCES.html OUTPUT.html SITE_DIR CSS...
+
+PARTS.json is what the markup generator (tools/markup.cpp, run under node)
+writes from the game's tables, one object of four members, each taken as it is:
+
+    "title":  the document's title, as text;
+    "markup": the game's window as the start-up Form shows it, HTML for the
+              body (one element, id Form1); a portrait the splash view shows
+              is one whose element has no "hidden" attribute;
+    "style":  CSS rules, one a line: every element's place, by id;
+    "texts":  {name: sentence} for the page, its manifest and the licences
+              (needsScript, appName, appDescription, licencesTitle, ...).
 """
 import base64
 import gzip
