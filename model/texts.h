@@ -132,7 +132,11 @@ inline constexpr const char* kUsage =
     "  -v, --version  Show the version.\n"
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are passed to Qt; the\n"
-    "game takes no other options and no other arguments.\n";
+    "game takes no other options and no other arguments.\n"
+    "\n"
+    "Keys: F1 help, Ctrl+N new game, Ctrl+Q quit; Alt+S the Spiel menu (then E\n"
+    "new game, B quit), Alt+H help, Alt+O OK, Alt+N Neu; a digit key enters its\n"
+    "tile.\n";
 inline constexpr const char* kVersionLine = "tessimo %s\n"; // the version
 // One line each for what the command line cannot take (%.*s: the argument).
 inline constexpr const char* kUnknownOption =

@@ -49,6 +49,10 @@ TEST(CommandLine, HelpIsOneParagraphWithStatus0) {
         EXPECT_EQ(answer.out.rfind("Usage: tessimo", 0), 0u) << answer.out;
         EXPECT_NE(answer.out.find("--version"), std::string::npos) << answer.out;
         EXPECT_NE(answer.out.find("display"), std::string::npos) << answer.out;
+        EXPECT_NE(answer.out.find("Keys: F1 help, Ctrl+N new game, Ctrl+Q quit; Alt+S the "
+                                  "Spiel menu (then E\nnew game, B quit)"),
+                  std::string::npos)
+            << answer.out;
         EXPECT_EQ(answer.err, "");
     }
 }
