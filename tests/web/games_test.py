@@ -16,7 +16,7 @@ from PIL import ImageChops
 from selenium.webdriver.common.keys import Keys
 
 import pixels
-from browser import Browser, needs_devtools
+from browser import Browser, needs_devtools, needs_preload
 from game_page import (BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, caption, judged,
                        picture, said, tile_of)
 
@@ -258,12 +258,12 @@ class OneNoticeAtATime(PageTestCase):
                           "the loss after a win looks other than a loss alone")
 
 
-@needs_devtools
+@needs_preload
 class BeforeTheGameIsIn(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
+        self.browser.on_new_document(HOLD)
         self.page = GamePage(self.browser)
         self.browser.open(self.page.address)
         self.browser.wait_for("return document.readyState === 'complete'", "the window in the page")

@@ -19,7 +19,7 @@ import urllib.parse
 
 from PIL import Image
 
-from browser import ENGINE, Browser, needs_devtools
+from browser import ENGINE, Browser, needs_devtools, needs_preload
 from game_page import BUSY, GAME_IN, PAGE, GamePage
 from static_server import StaticServer
 
@@ -71,8 +71,8 @@ class Site(unittest.TestCase):
         shutil.copytree(SITE, self.folder)
         self.server = StaticServer(self.folder, SUB_PATH)
         self.browser = Browser().__enter__()
-        if ENGINE == "chromium":
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        if ENGINE != "webkit":
+            self.browser.on_new_document(WATCH)
         self.page = GamePage(self.browser, self.server.address)
 
     def tearDown(self):
@@ -134,7 +134,7 @@ class Site(unittest.TestCase):
         files = sorted(f.name for f in self.folder.iterdir() if f.name != "sw.js")
         answers = self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok, () => false)))" % files)
         self.assertEqual(dict(zip(files, answers)), {f: True for f in files})
-        if ENGINE == "chromium":
+        if ENGINE != "webkit":
             self.assertEqual(self.browser.js("return window.violations"), [])
 
     def test_a_new_version_plays_from_the_start_after_it_was_found(self):
@@ -198,7 +198,7 @@ class Site(unittest.TestCase):
 class Policy(unittest.TestCase):
     """The Content-Security-Policy of the single file and of the site."""
 
-    @needs_devtools
+    @needs_preload
     def test_no_violation_while_a_game_is_played(self):
         with tempfile.TemporaryDirectory() as tmp:
             site = pathlib.Path(tmp) / "site"
@@ -206,7 +206,7 @@ class Policy(unittest.TestCase):
             with StaticServer(site, SUB_PATH) as server:
                 for address in (PAGE.as_uri(), server.address):
                     with self.subTest(address=address), Browser() as b:
-                        b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+                        b.on_new_document(WATCH)
                         page = GamePage(b, address)
                         page.load()
                         rules = b.js("return document.querySelector("
@@ -246,11 +246,11 @@ class WithoutWebAssembly(unittest.TestCase):
         self.assertFalse(browser.js("const w = document.getElementById('Form1');"
                                     "return w !== null && w.getClientRects().length > 0"))
 
-    @needs_devtools
+    @needs_preload
     def test_without_webassembly(self):
         with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
             # As in a browser whose WebAssembly is switched off: no such object.
-            b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
+            b.on_new_document("delete globalThis.WebAssembly;")
             for address in (PAGE.as_uri(), server.address):
                 with self.subTest(address=address):
                     self.check(b, address)
