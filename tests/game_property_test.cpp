@@ -211,7 +211,8 @@ struct PressOk : Command {
             m.tiles = judged < 10;
         } else if (judged == 10) {
             m.message = literal::kOver;
-            m.title = m.lossNotice = true; // a win notice from earlier in this game stays
+            m.title = m.lossNotice = true;
+            m.winNotice = false; // one notice at a time, after an earlier win too
             m.attempt = 1;
             m.open = false;
             m.tiles = false;

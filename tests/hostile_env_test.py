@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The game in environments that are not kind to it: a session bus that never
 answers, a global-menu service on the bus, no bus at all, no display, a screen
-smaller than the window, a window manager's frame, no window manager.
+smaller than the window, a window manager's frame, no window manager, a
+display, platform or visual on the command line that cannot be used.
 
     hostile_env_test.py CASE PROGRAM
 
@@ -217,6 +218,63 @@ def no_display(program, changes):
     expect(len(lines) == 1 and NO_DISPLAY.match(lines[0]), f"said: {run.stderr!r}")
 
 
+def given_display(program, option):
+    """A display or platform named on the command line that cannot be opened, while
+    DISPLAY names one that can: the line names what was given, not what worked."""
+    with XSession() as session:
+        env = dict(session.env)
+        env.pop("QT_QPA_PLATFORM", None)
+        value = free_display() if option == "-display" else "bogus"
+        run = subprocess.run([program, option, value], env=env, capture_output=True, text=True,
+                             timeout=PATIENCE_S)
+    expect(run.returncode == 1, f"{option} {value}: status {run.returncode} (134, -6 an abort)")
+    expected = f"tessimo: cannot open a display ({option} {value})\n"
+    expect(run.stderr == expected, f"{option} {value} said {run.stderr!r}, not {expected!r}")
+
+
+def screen_visuals(env):
+    """The visual ids of the screen, as xdpyinfo lists them, default first."""
+    info = subprocess.run(["xdpyinfo"], env=env, capture_output=True, text=True,
+                          check=True).stdout
+    default = re.search(r"default visual id:\s+(0x[0-9a-f]+)", info).group(1)
+    ids = re.findall(r"^\s+visual id:\s+(0x[0-9a-f]+)", info, re.M)
+    depths = re.findall(r"^\s+depth:\s+(\d+) planes", info, re.M)
+    classes = re.findall(r"^\s+class:\s+(\w+)", info, re.M)
+    return default, list(zip(ids, depths, classes))
+
+
+def visual_none_of_the_screen(program):
+    """-visual with a value that names no visual of the screen: one line, status 2,
+    where Qt would crash making the window."""
+    with XSession() as session:
+        env = xcb(session)
+        _, visuals = screen_visuals(env)
+        ids = {int(v, 16) for v, _, _ in visuals}
+        for value in ("0", "1", "0xdead", "TrueColor", "4294967295"):
+            expect(value == "TrueColor" or int(value, 0) not in ids,
+                   f"{value} is a visual of the screen after all")
+            run = subprocess.run([program, "-visual", value], env=env, capture_output=True,
+                                 text=True, timeout=PATIENCE_S)
+            expected = (f"tessimo: option '-visual {value}' names no visual of the screen "
+                        f"(DISPLAY={env['DISPLAY']}, QT_QPA_PLATFORM=xcb); try 'xdpyinfo'\n")
+            expect(run.returncode == 2 and run.stderr == expected,
+                   f"-visual {value}: status {run.returncode} (-11 a crash), said {run.stderr!r}")
+
+
+def visual_of_the_screen(program):
+    """-visual with a visual the screen has, in each way Qt reads a number: the game
+    paints and ends when its window is closed."""
+    with XSession() as session:
+        env = xcb(session)
+        default, visuals = screen_visuals(env)
+        others = [v for v, depth, kind in visuals if v != default]
+        deep = next(v for v, depth, kind in visuals if depth == "32")
+        direct = next(v for v, depth, kind in visuals if kind == "DirectColor")
+        for value in (default, str(int(others[0], 16)), "0" + oct(int(deep, 16))[2:], direct):
+            run = painting.run([program, "-visual", value], env, timeout=PATIENCE_S)
+            expect(run.ok, f"-visual {value}: {run.fault}: {run.stderr}")
+
+
 def tiny_screen(program, window_manager):
     """A screen smaller than the window: its top-left corner, the menu bar and the
     whole help box with its OK stay on the screen."""
@@ -295,6 +353,10 @@ CASES = {
     "keys_after_help": keys_after_help,
     "screen_8_bit": lambda p: screen_depth(p, 8),
     "screen_16_bit": lambda p: screen_depth(p, 16),
+    "given_display_dead": lambda p: given_display(p, "-display"),
+    "given_platform_bogus": lambda p: given_display(p, "-platform"),
+    "visual_none_of_the_screen": visual_none_of_the_screen,
+    "visual_of_the_screen": visual_of_the_screen,
 }
 
 

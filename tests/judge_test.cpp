@@ -134,3 +134,40 @@ TEST(Judge, ACounterWithoutANumberCountsFromZero) {
     EXPECT_EQ(form.Label16.Caption, "");
     EXPECT_EQ(form.Label2.Caption, "1");
 }
+
+// One notice at a time: after a win the player opens the slots again ("&Neu"
+// after a tile) and guesses on, counted again from 1, against the same 407.
+// Ten wrong guesses end in the loss notice alone; a right tenth in the win
+// notice alone, with "10". Each end state written out whole: what differs
+// from start-up.
+TEST(Judge, AfterAWinTheTenthAttemptShowsOneNotice) {
+    const std::string winThenOpen = "500O 407O 1N ";
+    {
+        SCOPED_TRACE("win, then ten wrong guesses");
+        Form form = Game(407, winThenOpen + WrongGuesses(9) + "406");
+        ASSERT_EQ(form.Label2.Caption, "10");
+        Command1_Click(form);
+        Form expected; // start-up: Picture1, Label3, tiles and buttons disabled
+        expected.Label4.Visible = expected.Label5.Visible = false;
+        expected.Label12.Caption = expected.Label19.Caption = "407";
+        expected.Label13.Caption = "406";
+        expected.Label8.Caption = literal::kOver;
+        expected.Label16.Caption = "10";
+        expected.Label18.Visible = expected.Label19.Visible = true;
+        EXPECT_EQ(form, expected);
+        EXPECT_FALSE(form.Label15.Visible || form.Label16.Visible || form.Label17.Visible);
+    }
+    {
+        SCOPED_TRACE("win, then nine wrong guesses and a right one");
+        Form form = Game(407, winThenOpen + WrongGuesses(9) + "407");
+        Command1_Click(form);
+        Form expected;
+        expected.Label4.Visible = expected.Label5.Visible = false;
+        expected.Label12.Caption = expected.Label19.Caption = "407";
+        expected.Label13.Caption = "407";
+        expected.Label8.Caption = literal::kRight;
+        expected.Label16.Caption = "10";
+        expected.Label15.Visible = expected.Label16.Visible = expected.Label17.Visible = true;
+        EXPECT_EQ(form, expected);
+    }
+}

@@ -195,6 +195,7 @@ class X11Window : public ::testing::Test {
         }
     }
     void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1Place).center()); }
+    void ClickNeu() { ClickAt(literal::QPixels(literal::kCommand2Place).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {

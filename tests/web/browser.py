@@ -1,6 +1,7 @@
 """The browsers for the page's tests and benchmarks, through python3-selenium:
 headless Chromium (Debian's chromium-driver) and WebKitGTK, Safari's engine
-(Debian's webkit2gtk-driver: its MiniBrowser on a private Xvfb).
+(Debian's webkit2gtk-driver: its MiniBrowser on a private Xvfb); and headless
+Firefox ESR through its own WebDriver BiDi (firefox.py, which this hands over to).
 
     with Browser() as b:          # the engine TESSIMO_BROWSER names, Chromium if none
         b.viewport(360, 740)      # the page's viewport in CSS px, before or after open
@@ -58,6 +59,9 @@ FLAGS = [
 
 # For checks that read what only Chromium's DevTools protocol tells.
 needs_devtools = unittest.skipUnless(ENGINE == "chromium", "needs Chromium's DevTools protocol")
+# For checks that run a script of their own before the page's (on_new_document):
+# Chromium's DevTools and Firefox's BiDi can, WebKitGTK's WebDriver cannot.
+needs_preload = unittest.skipIf(ENGINE == "webkit", "WebKitGTK runs no script before the page's")
 
 # WebKitGTK's frame, with a strip under it whose colour a screenshot waits for.
 FRAME_HOST = """<!DOCTYPE html>
@@ -79,6 +83,12 @@ def _kill_group(service):
 
 
 class Browser:
+    def __new__(cls, *args, engine=None, **kwargs):
+        if cls is Browser and (engine or ENGINE) == "firefox":
+            import firefox  # a Browser of its own, which speaks WebDriver BiDi
+            return super().__new__(firefox.Firefox)
+        return super().__new__(cls)
+
     def __init__(self, scale=1, extra_flags=(), log_network=False, engine=None):
         self.engine = engine or ENGINE
         self.scale = scale
@@ -182,6 +192,10 @@ class Browser:
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    def on_new_document(self, source):
+        """Runs source in every new document of the page, before its own scripts."""
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def requests(self):
         """The addresses of the requests made since the last call (needs

@@ -198,7 +198,7 @@ class Deploy(unittest.TestCase):
         return eventually(whole, "every cache to hold one version whole")
 
     def reload(self, b, address):
-        b.driver.refresh()
+        b.open(address)
         b.wait_for(GAME_IN, "the game to start")
         return self.version_of_page(b, address)
 

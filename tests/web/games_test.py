@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Whole games through the page, by mouse and by touch, against the rules: a
 loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
-judging "000", a partial entry judged "700", and "&Beenden"; and the window
+judging "000", a partial entry judged "700", a loss after a win showing the
+loss notice alone, and "&Beenden"; and the window
 written into the page before the game is in: "Spiel" opens at once, what the
 player does meanwhile reaches the game once it is, and the game's first pass
 over the page, which writes every element, changes nothing in it."""
@@ -11,9 +12,11 @@ import pathlib
 import tempfile
 import unittest
 
+from PIL import ImageChops
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, needs_devtools
+import pixels
+from browser import Browser, needs_devtools, needs_preload
 from game_page import (BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, caption, judged,
                        picture, said, tile_of)
 
@@ -206,12 +209,61 @@ class Games(PageTestCase):
             sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"])), pictures=[1])
 
 
-@needs_devtools
+class OneNoticeAtATime(PageTestCase):
+    """A loss after a win in the same game (a tile and "&Neu" open the slots
+    again, the count starts again at 1) shows, where the notices stand,
+    exactly what a loss alone shows, pixel for pixel."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.viewport(800, 600)  # WebKitGTK's screenshots need one
+
+    def notices(self, name):
+        """The screenshot's pixels where Label15 .. Label19 stand, kept as NAME."""
+        shot = pixels.keep(self.browser.screenshot(), f"{self.browser.engine}-notices-{name}")
+        first, last = self.facts["labels"]["15"]["rect"], self.facts["labels"]["17"]["rect"]
+        client, s = self.page.rect("Form1Client"), self.page.scale()
+        region = {"x": client["x"] + first[0] * s, "y": client["y"] + first[1] * s,
+                  "width": (last[0] + last[2] - first[0]) * s, "height": first[3] * s}
+        return shot.crop(pixels.box(region, self.browser.js("return devicePixelRatio")))
+
+    def lose(self):
+        """Ten wrong guesses, counted from the counter as it stands at 1."""
+        for attempt, g in enumerate(wrong_guesses(self.hidden, 10), start=1):
+            self.page.enter(g)
+            self.page.ok()
+            if attempt < 10:
+                self.page.expect(counter=str(attempt + 1), pictures=blanks())
+        return self.page.expect(message=said("over"), pictures=[1], labels={
+            "15": None, "16": None, "17": None, "18": caption(18), "19": self.hidden})
+
+    def test_a_loss_after_a_win_shows_the_loss_notice_alone(self):
+        self.page.new_game()
+        self.lose()
+        alone = self.notices("loss-alone")
+        self.page.new_game()
+        self.page.enter(self.hidden)
+        self.page.ok()
+        self.page.expect(message=said("right"), labels={"16": "1", "18": None})
+        self.assertIsNotNone(ImageChops.difference(self.notices("win"), alone).getbbox(),
+                             "the region shows neither notice")
+        self.page.tile(5)
+        self.page.expect(neu=True)
+        self.page.neu()
+        self.page.expect(pictures=blanks(), counter="1")
+        self.lose()
+        after = self.notices("loss-after-win")
+        self.assertIsNone(ImageChops.difference(after, alone).getbbox(),
+                          "the loss after a win looks other than a loss alone")
+
+
+@needs_preload
 class BeforeTheGameIsIn(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
+        self.browser.on_new_document(HOLD)
         self.page = GamePage(self.browser)
         self.browser.open(self.page.address)
         self.browser.wait_for("return document.readyState === 'complete'", "the window in the page")

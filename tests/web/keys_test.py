@@ -241,6 +241,49 @@ class Keyboard(PageTestCase):
         self.expect_entry("12")
 
     @needs_devtools
+    def test_every_scripts_digits_enter_their_tiles(self):
+        """Arabic-Indic, Extended Arabic-Indic, fullwidth and a digit beyond the
+        BMP count as their values; superscript two (no decimal digit) does not."""
+        def press(key, code):
+            for kind in ("keyDown", "keyUp"):
+                self.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": kind, "key": key, "code": code, "text": key if kind == "keyDown" else ""})
+
+        self.page.new_game()
+        press("\u00b2", "Digit2")
+        self.assertEqual(self.page.quiet()["pictures"], blanks())
+        for typed, code, guess in (("\u0664", "Digit4", "4"), ("\u06f0", "Digit0", "40"),
+                                   ("\uff17", "Digit7", "407")):
+            press(typed, code)
+            self.expect_entry(guess)
+        self.page.neu()
+        press("\U0001d7d7", "Digit9")  # MATHEMATICAL BOLD DIGIT NINE
+        self.expect_entry("9")
+
+    @needs_devtools
+    def test_with_alt_a_key_that_types_no_ascii_goes_by_its_place(self):
+        """macOS's Option+O types "ø" and Option+N a dead key; without Alt a
+        Latin letter (Turkish F's "ğ" where QWERTY has E) is what it types."""
+        def press(key, code, alt):
+            for kind in ("keyDown", "keyUp"):
+                self.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": kind, "key": key, "code": code, "modifiers": 1 if alt else 0})
+
+        self.page.new_game()
+        self.page.enter("123")
+        self.page.expect(ok=True)
+        press("\u00f8", "KeyO", True)
+        self.page.expect(pictures=blanks(), counter="2")
+        self.page.enter("45")
+        self.expect_entry("45")
+        press("Dead", "KeyN", True)
+        self.page.expect(pictures=blanks(), neu=False)
+        self.page.alt("s")
+        self.page.expect(menuOpen=True)
+        press("\u011f", "KeyE", False)
+        self.assertEqual(self.page.quiet()["menuOpen"], True)
+
+    @needs_devtools
     def test_a_held_digit_key_enters_its_digit_once(self):
         self.page.new_game()
         for repeat in (False, True, True, True):

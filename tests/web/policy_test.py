@@ -12,7 +12,7 @@ import shutil
 import tempfile
 import unittest
 
-from browser import ENGINE, Browser, needs_devtools
+from browser import ENGINE, Browser, needs_devtools, needs_preload
 from game_page import BUSY, GAME_IN, PAGE, GamePage
 from site_test import SITE, SUB_PATH, WATCH, play
 from static_server import REPORTS, StaticServer
@@ -61,7 +61,7 @@ def shows_the_sentence(test, browser, address):
 class Policy(unittest.TestCase):
     """The Content-Security-Policy of the single file and of the site."""
 
-    @needs_devtools
+    @needs_preload
     def test_no_violation_while_a_game_is_played(self):
         with tempfile.TemporaryDirectory() as tmp:
             site = pathlib.Path(tmp) / "site"
@@ -69,7 +69,7 @@ class Policy(unittest.TestCase):
             with StaticServer(site, SUB_PATH) as server:
                 for address in (PAGE.as_uri(), server.address):
                     with self.subTest(address=address), Browser() as b:
-                        b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+                        b.on_new_document(WATCH)
                         page = GamePage(b, address)
                         page.load()
                         rules = b.js("return document.querySelector("
@@ -109,8 +109,8 @@ class HostPolicy(unittest.TestCase):
         if self.browser:
             self.browser.__exit__(None, None, None)
         self.browser = Browser().__enter__()
-        if ENGINE == "chromium":
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": SEEN})
+        if ENGINE != "webkit":  # WebKitGTK runs no script before the page's
+            self.browser.on_new_document(SEEN)
         return self.browser
 
     def refusals(self):
@@ -150,7 +150,7 @@ class HostPolicy(unittest.TestCase):
                             self.assertEqual(refusals, set())
                     else:
                         the_sentence_alone(self, b)
-                        if ENGINE == "chromium":  # not even for a frame
+                        if ENGINE != "webkit":  # not even for a frame
                             self.assertFalse(b.js("return window.windowSeen"))
                         if refused == "script":
                             self.assertTrue(reported, refusals)
@@ -169,8 +169,9 @@ class HostPolicy(unittest.TestCase):
         self.server.release("*.wasm")
         self.browser.wait_for(GAME_IN, "the game")
         self.assertTrue(self.browser.js(hidden))
-        if ENGINE == "chromium":
+        if ENGINE != "webkit":
             self.assertFalse(self.browser.js("return window.sentenceSeen"))
+        if ENGINE == "chromium":
             names = [n["name"]["value"] for n in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
                      if isinstance(n.get("name", {}).get("value"), str)]
             self.assertEqual([n for n in names if "WebAssembly" in n], [])
@@ -180,11 +181,11 @@ class HostPolicy(unittest.TestCase):
 class WithoutWebAssembly(unittest.TestCase):
     """Where the game cannot run, the page says why in one sentence."""
 
-    @needs_devtools
+    @needs_preload
     def test_without_webassembly(self):
         with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
             # As in a browser whose WebAssembly is switched off: no such object.
-            b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
+            b.on_new_document("delete globalThis.WebAssembly;")
             for address in (PAGE.as_uri(), server.address):
                 with self.subTest(address=address):
                     shows_the_sentence(self, b, address)

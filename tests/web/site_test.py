@@ -98,8 +98,8 @@ class Site(unittest.TestCase):
         shutil.copytree(SITE, self.folder)
         self.server = StaticServer(self.folder, SUB_PATH)
         self.browser = Browser().__enter__()
-        if ENGINE == "chromium":
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        if ENGINE != "webkit":
+            self.browser.on_new_document(WATCH)
         self.page = GamePage(self.browser, self.server.address)
 
     def tearDown(self):
@@ -162,7 +162,7 @@ class Site(unittest.TestCase):
         files = sorted(f.name for f in self.folder.iterdir() if needed(f.name))
         answers = self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok, () => false)))" % files)
         self.assertEqual(dict(zip(files, answers)), {f: True for f in files})
-        if ENGINE == "chromium":
+        if ENGINE != "webkit":
             self.assertEqual(self.browser.js("return window.violations"), [])
 
     def has_http_cache(self):
