@@ -20,7 +20,6 @@ var SCOPE = self.registration.scope;
 var PREFIX = "tessimo " + SCOPE + " ";
 var CACHE = PREFIX + VERSION;
 var HANDED = PREFIX + "page";
-var MATCH = {ignoreSearch: true, ignoreVary: true};
 // The windows this worker gave its own page: they run this version.
 var ours = {};
 var tidied = false;
@@ -36,12 +35,17 @@ function others() {
   });
 }
 
+// Looks in one cache, without making it where it is gone (caches.open would).
+function within(name) {
+  return {cacheName: name, ignoreSearch: true, ignoreVary: true};
+}
+
 // The first answer for request in the site's other caches, or undefined.
 function inOthers(request) {
   return others().then(function (names) {
     return names.reduce(function (found, name) {
       return found.then(function (response) {
-        return response || caches.open(name).then(function (c) { return c.match(request, MATCH); });
+        return response || caches.match(request, within(name));
       });
     }, Promise.resolve(undefined));
   });
@@ -128,16 +132,21 @@ function tidy() {
 // This version's cache, then an earlier one's (for a window that still runs
 // it), then the host; a later file of this version is kept once fetched.
 function answer(name, request) {
-  return caches.open(CACHE).then(function (cache) {
-    return cache.match(name, MATCH).then(function (kept) {
-      return kept || inOthers(request);
-    }).then(function (kept) {
-      if (kept || !(name in LATER)) {
-        return kept || fetch(request);
+  return caches.match(name, within(CACHE)).then(function (kept) {
+    return kept || inOthers(request);
+  }).then(function (kept) {
+    if (kept || !(name in LATER)) {
+      return kept || fetch(request);
+    }
+    return ofThisVersion(name).then(function (response) {
+      if (!response) {
+        return fetch(request);
       }
-      return ofThisVersion(name).then(function (response) {
-        return response ? cache.put(name, response.clone()).then(function () { return response; })
-                        : fetch(request);
+      var copy = response.clone();
+      return caches.has(CACHE).then(function (there) {  // not once a newer worker deleted it
+        return there && caches.open(CACHE).then(function (cache) { return cache.put(name, copy); });
+      }).then(function () {
+        return response;
       });
     });
   });

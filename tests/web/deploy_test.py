@@ -33,12 +33,14 @@ MAKE_PAGE = os.environ.get("TESSIMO_MAKE_PAGE", "build/web/make_page_command.txt
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 CHANGED_PORTRAITS = (7, 9)  # none of them in the splash view
 
-# Every cache of the origin: each entry's address and the SHA-256 of its body.
-CACHES = ASYNC % """caches.keys().then(names => Promise.all(names.map(name => caches.open(name)
-  .then(cache => cache.keys().then(requests => Promise.all(requests.map(r => cache.match(r)
-    .then(response => response.arrayBuffer()).then(body => crypto.subtle.digest('SHA-256', body))
-    .then(d => [r.url, [...new Uint8Array(d)].map(b => b.toString(16).padStart(2, '0')).join('')])))))
-  .then(entries => [name, Object.fromEntries(entries)]))))"""
+# Every cache of the origin: of the addresses given, each it holds and the
+# SHA-256 of its body. (Looked up by name: opening a cache the worker has just
+# deleted would make it again.)
+CACHES = ASYNC % """caches.keys().then(names => Promise.all(names.map(name => Promise.all(
+  arguments[0].map(a => caches.match(a, {cacheName: name}).then(r => r && r.arrayBuffer()
+    .then(body => crypto.subtle.digest('SHA-256', body))
+    .then(d => [a, [...new Uint8Array(d)].map(b => b.toString(16).padStart(2, '0')).join('')]))))
+  .then(entries => [name, Object.fromEntries(entries.filter(e => e))]))))"""
 
 # Once the browser has settled the worker it may be installing: its state then.
 SETTLED = ASYNC % """navigator.serviceWorker.getRegistration().then(r => {
@@ -187,8 +189,9 @@ class Deploy(unittest.TestCase):
         def whole():
             self.assertIn(b.js_async(SETTLED), ("activated", "redundant", "none"))
             out = {}
-            for cache, entries in b.js_async(CACHES):
-                entries = {self.name(url, address): digest for url, digest in entries.items()}
+            known = sorted({"./" if n == "index.html" else n for v in self.versions.values() for n in v})
+            for cache, entries in b.js_async(CACHES, known):
+                entries = {"index.html" if n == "./" else n: digest for n, digest in entries.items()}
                 of = [v for v, files in self.versions.items()
                       if all(files.get(n) == d for n, d in entries.items())
                       and all(n in entries for n in files if needed(n))]
