@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Instructions to the first paint, game against floor: a figure that does not
 depend on how busy the machine is.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Start-up wall time, peak RSS and heap of the game against the floor program.
 
 Runs the shipped programs as they are, under one Xvfb with a session bus, each

@@ -28,14 +28,30 @@ constexpr int DigitTile(int digit) {
     return digit == 0 ? 10 : digit;
 }
 
-// The tile that typing a character enters: the tile above that numeral in the
-// legend, '1'..'9' -> Image1..Image9 and '0' -> Image10; no tile for any other
-// character. Both front ends take a typed digit through it.
+// The first code point, digit zero, of each run of ten decimal digits
+// (general category Nd) in Unicode 15.1: ASCII, Arabic-Indic, Extended
+// Arabic-Indic, Devanagari, ..., fullwidth, and the scripts beyond the BMP.
+inline constexpr char32_t kDigitZeros[] = {
+    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,
+    0xC66,   0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,
+    0x1810,  0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,
+    0xA8D0,  0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066,
+    0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0,
+    0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8,
+    0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0,
+};
+
+// The tile that typing a character enters: the tile above that digit's
+// numeral in the legend, whichever script the digit is written in ('1' and
+// Arabic-Indic U+0661 -> Image1, '0' -> Image10); no tile for any other
+// character. Both front ends take a typed character through it.
 constexpr std::optional<int> TileOfKey(char32_t character) {
-    if (character < U'0' || character > U'9') {
-        return std::nullopt;
+    for (const char32_t zero : kDigitZeros) {
+        if (character >= zero && character - zero < 10) {
+            return DigitTile(static_cast<int>(character - zero));
+        }
     }
-    return DigitTile(static_cast<int>(character - U'0'));
+    return std::nullopt;
 }
 
 struct SlotDigit {

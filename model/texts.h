@@ -157,7 +157,11 @@ inline constexpr const char* kUsage =
     "  -v, --version  Show the version.\n"
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are passed to Qt; the\n"
-    "game takes no other options and no other arguments.\n";
+    "game takes no other options and no other arguments.\n"
+    "\n"
+    "Keys: F1 help, Ctrl+N new game, Ctrl+Q quit; Alt+S the Spiel menu (then E\n"
+    "new game, B quit), Alt+H help, Alt+O OK, Alt+N Neu; a digit key enters its\n"
+    "tile.\n";
 inline constexpr const char* kVersionLine = "tessimo %s\n"; // the version
 // One line each for what the command line cannot take (%.*s: the argument).
 inline constexpr const char* kUnknownOption =
@@ -166,9 +170,13 @@ inline constexpr const char* kMissingValue =
     "tessimo: option '%.*s' needs a value; try 'tessimo --help'\n";
 inline constexpr const char* kStrayArgument =
     "tessimo: unexpected argument '%.*s'; try 'tessimo --help'\n";
-// The one line where no display answers; the second form names what was tried.
+// The one line where no display answers, naming what was tried: Qt's options
+// as given ("-platform bogus", "-display :9") or the variables they stand in for.
 inline constexpr const char* kNoDisplay = "tessimo: cannot open a display (%s)\n";
 inline constexpr const char* kNoDisplayNamed = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+// The one line where -visual names no visual of the screen: the value, the display.
+inline constexpr const char* kNoSuchVisual =
+    "tessimo: option '-visual %s' names no visual of the screen (%s); try 'xdpyinfo'\n";
 // The one line where the screen has too few colours for the toolkit to draw:
 // its bits per pixel, the least the game needs, and the display.
 inline constexpr const char* kTooFewColours =

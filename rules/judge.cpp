@@ -81,6 +81,9 @@ void Command1_Click(Form& form) {
         }
         form.Picture(1).Visible = true;
         form.Label3.Visible = true;
+        form.Label15.Visible = false; // a win notice from earlier in the game goes:
+        form.Label16.Visible = false; // one notice at a time
+        form.Label17.Visible = false;
         form.Label18.Visible = true; // loss notice with the hidden number
         form.Label19.Visible = true;
         form.Label16.Caption = "10";
@@ -88,10 +91,13 @@ void Command1_Click(Form& form) {
     }
 
     // 7. Close a won game; after a right tenth attempt this takes back the
-    // loss notice and "Vorbei...!!!" of step 6.
+    // loss notice and "Vorbei...!!!" of step 6 and brings the win notice back.
     if (form.Label12.Caption == form.Label13.Caption) {
         form.Label18.Visible = false;
         form.Label19.Visible = false;
+        form.Label15.Visible = true;
+        form.Label16.Visible = true;
+        form.Label17.Visible = true;
         form.Label8.Caption = texts::kRight;
         form.Label2.Caption = "1";
         form.Command1.Enabled = false;

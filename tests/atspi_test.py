@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game as a screen reader meets it on the desktop: over AT-SPI, under a
 private Xvfb with its own session bus.
 
@@ -14,8 +14,7 @@ slot 2 as "Feld 2: Astronaut". No object in the whole tree may read "407"
 meanwhile.
 
 Each look at the tree is a fresh process (`--dump`), so nothing is read from a
-cache that missed the game's change events. pyatspi is Debian's, for its
-/usr/bin/python3.
+cache that missed the game's change events.
 """
 import json
 import os
@@ -23,15 +22,16 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
+import testing  # noqa: E402
+from testing import PATIENCE_S  # noqa: E402
 from waiting import wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 HIDDEN = "407"
-PATIENCE_S = 30  # for any one step on a slow, busy machine
-SYSTEM_PYTHON = "/usr/bin/python3"
-CAPTION = "Tessimo Version 1.0"
-# What the portrait of each digit shows, by digit: the tiles' names.
-NAMES = ["Königin", "König", "Pirat", "Koch", "Astronaut", "Zauberer", "Clown", "Ritter",
-         "Forscherin", "Cowboy"]
+FACTS = testing.facts()
+CAPTION = FACTS["texts"]["title"]
+NAMES = FACTS["portraitNames"]  # what the portrait of each digit shows, by digit
 
 
 def dump():
@@ -59,7 +59,7 @@ def dump():
 
 
 def tree(env):
-    out = subprocess.run([SYSTEM_PYTHON, __file__, "--dump"], env=env, capture_output=True,
+    out = subprocess.run([sys.executable, __file__, "--dump"], env=env, capture_output=True,
                          text=True, timeout=30)
     return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
 
@@ -96,10 +96,7 @@ def main():
     if sys.argv[1:] == ["--dump"]:
         dump()
         return
-    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode:
-        print("python3-pyatspi is not installed (tools/setup installs it)")
-        sys.exit(77)
-    from xsession import XSession
+    testing.require(pyatspi="python3-pyatspi")
     entered = typed = []
     with XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -116,8 +113,8 @@ def main():
             if not wait_for(lambda: menu_shown(env, window), PATIENCE_S):
                 sys.exit("waited in vain for \"&Spiel\" to open")
             subprocess.run(["xdotool", "key", "e"], env=env, check=True)
-            play = tree_showing(env, "the message line",
-                                lambda t: named(t, "label", "Und...los!!!"))
+            greeting = FACTS["texts"]["messages"]["greeting"]
+            play = tree_showing(env, "the message line", lambda t: named(t, "label", greeting))
             # The tile of digit 1, found by its name and clicked where AT-SPI places it.
             tile = named(play, "push button", NAMES[1])
             if tile:
@@ -130,8 +127,7 @@ def main():
                 typed = tree_showing(env, "the typed digit's portrait",
                                      lambda t: showing(t, "Feld 2: " + NAMES[4]))
         finally:
-            game.terminate()
-            game.wait()
+            cleanup.stop(game)
     faults = []
     if [n[2] for n in splash if n[1] == "image" and "showing" in n[3]] != ["Feld 1: Titelbild"]:
         faults.append("the splash view's slot 1: "

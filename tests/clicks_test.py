@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Clicks on the tiles as XTest sends them, with and without a window manager.
 
     clicks_test.py CASE PROGRAM
@@ -27,27 +27,17 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, with python3-xlib and python3-pil
-PATIENCE_S = 30  # for any one step on a slow, busy machine
-CAPTION = "^Tessimo Version 1.0$"
+import cleanup  # noqa: E402
+import testing  # noqa: E402
+import xsession  # noqa: E402
+from testing import Fault, wait_for  # noqa: E402
+
 CLIENT_H = 193
 PORTRAITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "portraits")
 # Client-area pixels (the window's own layout): the tile of digit d (1..9) and
 # the inner area of slot s (1..3), where a portrait of 100 x 100 is drawn.
 TILE_CENTRE = {d: (4 + 32 * (d - 1) + 15, 116 + 15) for d in range(1, 10)}
 SLOT_INNER = {s: (4 + 108 * (s - 1) + 2, 4 + 2) for s in (1, 2, 3)}
-
-
-class Fault(Exception):
-    pass
-
-
-def wait_for(done, what):
-    from waiting import wait_for as wait
-    value = wait(done, PATIENCE_S, interval=0.05)
-    if not value:
-        raise Fault(f"gave up waiting for {what}")
-    return value
 
 
 class Game:
@@ -59,13 +49,18 @@ class Game:
         self.portraits = {d: list(Image.open(os.path.join(PORTRAITS, f"portrait-{d}.bmp"))
                                   .convert("RGB").getdata()) for d in range(10)}
         self.process = subprocess.Popen([program], env=env)
-        ids = wait_for(lambda: self._run("xdotool", "search", "--onlyvisible", "--name", CAPTION)
-                       .split(), "the game's window")
-        info = self._run("xwininfo", "-id", ids[0])
-        field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
-        self.client = (field("Absolute upper-left X"),
-                       field("Absolute upper-left Y") + field("Height") - CLIENT_H)
-        self._run("xdotool", "windowfocus", "--sync", ids[0])
+        try:
+            caption = testing.exactly(testing.facts()["texts"]["title"])
+            ids = wait_for(lambda: self._run("xdotool", "search", "--onlyvisible", "--name",
+                                             caption).split(), "the game's window")
+            info = self._run("xwininfo", "-id", ids[0])
+            field = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+            self.client = (field("Absolute upper-left X"),
+                           field("Absolute upper-left Y") + field("Height") - CLIENT_H)
+            self._run("xdotool", "windowfocus", "--sync", ids[0])
+        except BaseException:
+            self.stop()
+            raise
 
     def _run(self, *argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True).stdout
@@ -96,8 +91,7 @@ class Game:
                              os.path.basename(self.process.args[0])).split()) > 1
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
+        cleanup.stop(self.process)
 
 
 def click(conn, game, digit):
@@ -114,7 +108,6 @@ def click(conn, game, digit):
 def clicks(program, window_manager, burst):
     from Xlib import X, display as xdisplay
     from Xlib.ext import xtest
-    import xsession
     with xsession.XSession() as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
         with xsession.window_manager(env) if window_manager else contextlib.nullcontext():
@@ -145,22 +138,6 @@ CASES = {
 }
 
 
-def main():
-    try:
-        import Xlib  # noqa: F401
-        import PIL  # noqa: F401
-    except ImportError:
-        if sys.executable != SYSTEM_PYTHON and os.path.exists(SYSTEM_PYTHON):
-            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, __file__] + sys.argv[1:])
-        print("python3-xlib or python3-pil is not installed (tools/setup installs them)")
-        sys.exit(77)
-    case, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    try:
-        CASES[case](program)
-    except Fault as fault:
-        sys.exit(f"{case}: {fault}")
-    print(f"{case}: ok")
-
-
 if __name__ == "__main__":
-    main()
+    testing.require(Xlib="python3-xlib", PIL="python3-pil")
+    testing.run_case(CASES)

@@ -49,6 +49,10 @@ TEST(CommandLine, HelpIsOneParagraphWithStatus0) {
         EXPECT_EQ(answer.out.rfind("Usage: tessimo", 0), 0u) << answer.out;
         EXPECT_NE(answer.out.find("--version"), std::string::npos) << answer.out;
         EXPECT_NE(answer.out.find("display"), std::string::npos) << answer.out;
+        EXPECT_NE(answer.out.find("Keys: F1 help, Ctrl+N new game, Ctrl+Q quit; Alt+S the "
+                                  "Spiel menu (then E\nnew game, B quit)"),
+                  std::string::npos)
+            << answer.out;
         EXPECT_EQ(answer.err, "");
     }
 }
@@ -121,6 +125,37 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatus2) {
         EXPECT_EQ(answer.status, 2);
         EXPECT_EQ(answer.err, r.line);
         EXPECT_EQ(answer.out, "");
+    }
+}
+
+// The values of Qt's options that choose the display, as Qt reads them: the
+// last one given, one dash or two, never the value of another option.
+TEST(CommandLine, QtOptionValueIsTheLastGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* name;
+        std::optional<std::string> value;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"-platform", "xcb"}, "platform", "xcb"},
+             {{"--platform", "wayland", "-reverse", "-platform", "xcb"}, "platform", "xcb"},
+             {{"-reverse", "--display", ":7"}, "display", ":7"},
+             {{"-style=fusion", "-visual", "0x21"}, "visual", "0x21"},
+             {{"-title", "-visual", "-display", ":5"}, "visual", std::nullopt},
+             {{"-title", "-visual", "-display", ":5"}, "display", ":5"},
+             {{"-platform", "-visual"}, "platform", "-visual"},
+             {{"-geometry", "329x213"}, "display", std::nullopt},
+             {{}, "visual", std::nullopt},
+         }) {
+        SCOPED_TRACE(Printed(c.args) + " " + c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "tessimo");
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        const auto value = QtOptionValue(static_cast<int>(argv.size()), argv.data(), c.name);
+        EXPECT_EQ(value ? std::optional<std::string>(*value) : std::nullopt, c.value);
     }
 }
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The installed desktop entry against the window it describes.
 
     desktop_entry_test.py CMAKE BUILD_DIR
@@ -10,7 +10,6 @@ as a launcher would (the prefix's bin/ on PATH) and reads the running
 window's WM_CLASS: a desktop groups the window under the entry, and ends the
 launch feedback, only where StartupWMClass is the window's class. The
 window's own icon must be the installed one, pixel for pixel.
-Pillow and python3-xlib are Debian's, for its /usr/bin/python3.
 """
 import os
 import re
@@ -21,8 +20,11 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
+import testing  # noqa: E402
+from testing import PATIENCE_S, Fault, expect, wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
-PATIENCE_S = 30  # for any one step on a slow, busy machine
 APP_ID = "org.example.Tessimo"
 # What the entry must say, key by key.
 ENTRY = {
@@ -35,17 +37,7 @@ ENTRY = {
     "StartupWMClass": "tessimo",
     "Categories": "Game;LogicGame;",
 }
-TITLE = "Tessimo Version 1.0"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)  # the installed hicolor sizes
-
-
-class Fault(Exception):
-    pass
-
-
-def expect(condition, text):
-    if not condition:
-        raise Fault(text)
 
 
 def read_entry(path):
@@ -115,8 +107,6 @@ def same_pixels(a, b):
 
 def check(cmake, build):
     from PIL import Image
-    from waiting import wait_for
-    from xsession import XSession
 
     with tempfile.TemporaryDirectory(prefix="tessimo-install-") as prefix:
         subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
@@ -148,18 +138,16 @@ def check(cmake, build):
             game = subprocess.Popen(argv, env=env)
             try:
                 wid = wait_for(lambda: window_of(env, game.pid) or game.poll() is not None,
-                               PATIENCE_S, interval=0.05)
+                               "the game's window")
                 expect(game.poll() is None, f"the game ended ({game.returncode})")
-                expect(wid, f"no window within {PATIENCE_S} s")
                 title = subprocess.run(["xdotool", "getwindowname", wid], env=env,
                                        capture_output=True, text=True, check=True).stdout.strip()
                 instance, klass = wm_class(env, wid)
                 shown = window_icons(env, wid)
             finally:
-                game.terminate()
-                game.wait()
+                cleanup.stop(game)
         print(f"window {wid}: {title!r}, WM_CLASS {instance!r}, {klass!r}, icons {sorted(shown)}")
-        expect(title == TITLE, f"the window is called {title!r}")
+        expect(title == testing.facts()["texts"]["title"], f"the window is called {title!r}")
         expect(klass == entry["StartupWMClass"],
                f"StartupWMClass={entry['StartupWMClass']}, but the window's class is {klass!r}")
         expect(instance == argv[0], f"the window's instance name is {instance!r}")
@@ -170,14 +158,8 @@ def check(cmake, build):
 
 
 def main():
-    try:
-        import PIL  # noqa: F401
-        import Xlib  # noqa: F401
-    except ImportError:
-        if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-            os.execv("/usr/bin/python3", ["/usr/bin/python3", __file__] + sys.argv[1:])
-        print("Pillow or python3-xlib is not installed (tools/setup installs them)")
-        sys.exit(77)
+    testing.require(PIL="python3-pil", Xlib="python3-xlib")
+    cleanup.guard()
     try:
         check(sys.argv[1], sys.argv[2])
     except Fault as fault:

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A program run until its window is first painted, watched from outside: the
 program needs no switch of its own for it.
 
@@ -12,14 +12,12 @@ was attached, read from the client's own WAYLAND_DEBUG log; as only the
 compositor can ask a Wayland window to close, the program is then ended
 with SIGTERM.
 
-    first_paint.py [--json] [--terminate] PROGRAM [ARGS...]
+    first_paint.py [--terminate] PROGRAM [ARGS...]
 
 runs PROGRAM so on the display its environment names and exits with 0 if it
 painted and ended as asked; else it says why on one line and exits with 1.
---terminate ends it with SIGTERM on X11 too. --json prints the whole result
-instead (run() uses it from a Python without python3-xlib).
+--terminate ends it with SIGTERM on X11 too. X11 needs python3-xlib.
 """
-import json
 import os
 import select
 import signal
@@ -29,7 +27,6 @@ import threading
 import time
 
 PATIENCE_S = 30  # for a start or an end on a slow, busy machine
-SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, with python3-xlib
 
 
 class Run:
@@ -55,16 +52,6 @@ def run(argv, env, timeout=PATIENCE_S, cwd=None, terminate=False):
     own after the paint (a memory checker's count at exit is the count then)."""
     if env.get("QT_QPA_PLATFORM", "").startswith("wayland"):
         return _wayland(argv, env, timeout, cwd)
-    try:
-        import Xlib  # noqa: F401
-    except ImportError:
-        out = subprocess.run([SYSTEM_PYTHON, os.path.abspath(__file__), "--json"] +
-                             (["--terminate"] if terminate else []) + list(argv),
-                             env=env, cwd=cwd, capture_output=True, text=True,
-                             timeout=3 * timeout + 30)
-        if out.returncode not in (0, 1) or not out.stdout.strip():
-            return Run(fault=f"{SYSTEM_PYTHON} {__file__} failed: {out.stderr.strip()}")
-        return Run(**json.loads(out.stdout))
     return _x11(argv, env, timeout, cwd, terminate)
 
 
@@ -117,6 +104,7 @@ def _x11(argv, env, timeout, cwd, terminate):
     from Xlib.ext import damage
 
     conn = xdisplay.Display(env["DISPLAY"])
+    process = None
     try:
         extension = conn.query_extension("DAMAGE")
         if not extension:
@@ -153,7 +141,15 @@ def _x11(argv, env, timeout, cwd, terminate):
             f"still running {timeout} s after its window was closed"
         return Run(True, code, text, (painted - start) / 1e9, rss, fault)
     finally:
+        _kill(process)
         conn.close()
+
+
+def _kill(process):
+    """Kills the program if a step failed before it ended."""
+    if process is not None and process.poll() is None:
+        process.kill()
+        process.wait()
 
 
 def _next_event(conn, kind, deadline, give_up=lambda: False):
@@ -204,33 +200,31 @@ def _wayland(argv, env, timeout, cwd):
     start = time.monotonic_ns()
     process = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    stderr = _Stderr(process.stderr, line)
-    deadline = time.monotonic() + timeout
-    while not painted.wait(0.05) and process.poll() is None and time.monotonic() < deadline:
-        pass
-    if not painted.is_set():
-        code, text = _end(process, stderr, lambda: None, 0)
-        why = f"ended with {code} before its first paint" if code is not None else \
-            f"no paint within {timeout} s"
-        return Run(returncode=code, stderr=text, fault=why)
-    seconds, rss = (time.monotonic_ns() - start) / 1e9, _peak_rss_kib(process.pid)
-    code, text = _end(process, stderr, lambda: process.send_signal(signal.SIGTERM), timeout)
-    fault = "" if code == -signal.SIGTERM else f"ended with {code}, not by the SIGTERM sent"
-    return Run(True, code, text, seconds, rss, fault)
+    try:
+        stderr = _Stderr(process.stderr, line)
+        deadline = time.monotonic() + timeout
+        while not painted.wait(0.05) and process.poll() is None and time.monotonic() < deadline:
+            pass
+        if not painted.is_set():
+            code, text = _end(process, stderr, lambda: None, 0)
+            why = f"ended with {code} before its first paint" if code is not None else \
+                f"no paint within {timeout} s"
+            return Run(returncode=code, stderr=text, fault=why)
+        seconds, rss = (time.monotonic_ns() - start) / 1e9, _peak_rss_kib(process.pid)
+        code, text = _end(process, stderr, lambda: process.send_signal(signal.SIGTERM), timeout)
+        fault = "" if code == -signal.SIGTERM else f"ended with {code}, not by the SIGTERM sent"
+        return Run(True, code, text, seconds, rss, fault)
+    finally:
+        _kill(process)
 
 
 def main(args):
-    as_json = args[:1] == ["--json"]
-    argv = args[1:] if as_json else args
-    terminate = argv[:1] == ["--terminate"]
-    argv = argv[1:] if terminate else argv
+    terminate = args[:1] == ["--terminate"]
+    argv = args[1:] if terminate else args
     result = run(argv, os.environ, terminate=terminate)
-    if as_json:
-        print(json.dumps(vars(result)))
-    else:
-        sys.stderr.write(result.stderr)
-        print(f"{argv[0]}: " + (f"painted after {result.seconds:.3f} s and ended as asked"
-                                if result.ok else result.fault))
+    sys.stderr.write(result.stderr)
+    print(f"{argv[0]}: " + (f"painted after {result.seconds:.3f} s and ended as asked"
+                            if result.ok else result.fault))
     return 0 if result.ok else 1
 
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
+#include "literal_qt.h"
 
 namespace tessimo::testing {
 namespace {
@@ -68,8 +69,9 @@ TEST_F(BuiltInFont, DrawsAndAdvancesAsLiberationSansAtTheWindowsSizes) {
     if (!QFontDatabase::families().contains("Liberation Sans")) {
         GTEST_SKIP() << "Liberation Sans is not installed (fonts-liberation2)";
     }
-    const QString texts[] = {Latin1(), "Programmiert von Team Tessimo, www.tessimo.example.org",
-                             "    1        2         3        4         5", "größer!!! kleiner!!!"};
+    const QString texts[] = {
+        Latin1(), literal::QText(literal::kCreditProgrammer), literal::QText(literal::kLegend),
+        literal::QText(literal::kLarger) + " " + literal::QText(literal::kSmaller)};
     for (qreal points : {9.75, 8.25}) {
         const QFont ours = Font("Tessimo Sans", points), theirs = Font("Liberation Sans", points);
         ASSERT_EQ(QFontInfo(ours).family(), "Tessimo Sans");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "literal_form.h"
 #include "model/digits.h"
 #include "model/form.h"
 
@@ -40,7 +41,7 @@ inline Form FreshGame(Form before, const std::string& hidden) {
     }
     before.Label12.Caption = before.Label19.Caption = hidden;
     before.Label2.Caption = "1";
-    before.Label8.Caption = "Und...los!!!";
+    before.Label8.Caption = literal::kGreeting;
     for (auto& image : before.Images) {
         image.Enabled = true;
     }
@@ -51,17 +52,16 @@ inline Form FreshGame(Form before, const std::string& hidden) {
 // What "&OK" makes of `form` when it ends the game on `attempt` with `guess`:
 // the splash picture under the title with the win or the loss notice, no
 // button to press, and the tiles still enabled only after a win before the
-// tenth attempt. A win notice from earlier in the game stays after a loss.
+// tenth attempt. One notice at a time: a loss also hides a win notice from
+// earlier in the game.
 inline Form Ended(Form form, bool won, int attempt, const std::string& guess) {
-    form.Label8.Caption = won ? "Ja, richtig!!!" : "Vorbei...!!!";
+    form.Label8.Caption = won ? literal::kRight : literal::kOver;
     form.Label2.Caption = "1";
     form.Label13.Caption = guess;
     form.Label16.Caption = std::to_string(attempt);
     ShowOnly(form, {1});
     form.Label3.Visible = true;
-    if (won) {
-        form.Label15.Visible = form.Label16.Visible = form.Label17.Visible = true;
-    }
+    form.Label15.Visible = form.Label16.Visible = form.Label17.Visible = won;
     form.Label18.Visible = form.Label19.Visible = !won;
     form.Command1.Enabled = form.Command2.Enabled = false;
     if (attempt == 10) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "literal_form.h"
 #include "model/digits.h"
 #include "rules/procedures.h"
 
@@ -145,7 +146,7 @@ struct NewGame : Command {
         m.tiles = true;
         m.neu = false; // "&OK" keeps its state
         m.credits = m.title = m.winNotice = m.lossNotice = false;
-        m.message = "Und...los!!!";
+        m.message = literal::kGreeting;
     }
     void act(Session& s) const override {
         s.platform.Next(hidden);
@@ -202,20 +203,21 @@ struct PressOk : Command {
         m.ok = m.neu = false;
         m.entry.clear();
         if (guess == m.hidden) {
-            m.message = "Ja, richtig!!!";
+            m.message = literal::kRight;
             m.title = m.winNotice = true;
             m.lossNotice = false;
             m.attempt = 1;
             m.open = false;
             m.tiles = judged < 10;
         } else if (judged == 10) {
-            m.message = "Vorbei...!!!";
-            m.title = m.lossNotice = true; // a win notice from earlier in this game stays
+            m.message = literal::kOver;
+            m.title = m.lossNotice = true;
+            m.winNotice = false; // one notice at a time, after an earlier win too
             m.attempt = 1;
             m.open = false;
             m.tiles = false;
         } else {
-            m.message = m.hidden < guess ? "kleiner!!!" : "größer!!!";
+            m.message = m.hidden < guess ? literal::kSmaller : literal::kLarger;
             m.attempt = judged + 1;
             m.open = true;
         }

@@ -18,6 +18,21 @@ std::size_t CodePoints(std::string_view text) {
     }
     return n;
 }
+
+// Whether text names `name` as a whole: between spaces, brackets or punctuation,
+// not as the start of a longer one (a hint cut short).
+bool NamesWhole(std::string_view text, std::string_view name) {
+    for (std::size_t at = text.find(name); at != std::string_view::npos;
+         at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || text[at - 1] == ' ') &&
+            (end == text.size() ||
+             std::string_view(" ,.").find(text[end]) != std::string_view::npos)) {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 TEST(Hilfe, ShowsTheRulesInOneBoxOnly) {
@@ -32,12 +47,31 @@ TEST(Hilfe, TheTextIsOneParagraphOf621Characters) {
     const std::string text = texts::kHelpText;
     EXPECT_EQ(CodePoints(text), 621u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_TRUE(text.starts_with("Um das Spiel zu starten klick auf Spiel - Neu Starten. "));
-    EXPECT_TRUE(text.ends_with("angezeigt die Dir bei der Suche helfen. Viel Spaß..."));
     for (const char* letter : {"ü", "ä", "ö", "ß"}) {
         EXPECT_NE(text.find(letter), std::string::npos) << letter;
     }
-    EXPECT_NE(text.find("größer!!! oder kleiner!!!"), std::string::npos);
+}
+
+// Where the help names a message, a button or a menu item, it is named as the
+// window shows it: a hint or caption changed alone no longer matches the help.
+TEST(Hilfe, NamesTheHintsButtonsAndMenuItemsAsShown) {
+    FakePlatform platform;
+    Hilfe_Click(platform);
+    const std::string& help = platform.boxText;
+    const auto shown = [](std::string_view caption) { // without the access key's "&"
+        std::string text(caption);
+        text.erase(text.find('&'), 1);
+        return text;
+    };
+    const std::string names[] = {
+        std::string(literal::kLarger) + " oder " + std::string(literal::kSmaller),
+        "(" + shown(literal::kOk) + ")",
+        "(" + shown(literal::kNeu) + ")",
+        shown(literal::kMenuSpiel) + " - " + shown(literal::kMenuNeu),
+    };
+    for (const std::string& name : names) {
+        EXPECT_TRUE(NamesWhole(help, name)) << name;
+    }
 }
 
 TEST(Ende, UnloadsTheWindowWithoutAsking) {

@@ -1,7 +1,8 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game in environments that are not kind to it: a session bus that never
 answers, a global-menu service on the bus, no bus at all, no display, a screen
-smaller than the window, a window manager's frame, no window manager.
+smaller than the window, a window manager's frame, no window manager, a
+display, platform or visual on the command line that cannot be used.
 
     hostile_env_test.py CASE PROGRAM
 
@@ -21,13 +22,14 @@ import time
 import uuid
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import first_paint as painting
-import waiting
-import xsession
-from xsession import XSession
+import cleanup  # noqa: E402
+import first_paint as painting  # noqa: E402
+import testing  # noqa: E402
+import waiting  # noqa: E402
+import xsession  # noqa: E402
+from testing import PATIENCE_S, Fault, expect, wait_for  # noqa: E402
+from xsession import XSession  # noqa: E402
 
-PATIENCE_S = 30  # for any one step on a slow, busy machine
-CAPTION = "^Tessimo Version 1.0$"
 CLIENT_W, CLIENT_H = 329, 193
 NO_DISPLAY = re.compile(r"^tessimo: cannot open a display \(.+\)$")
 TOO_FEW_COLOURS = re.compile(
@@ -41,18 +43,13 @@ SILENT_BUS_SLACK_S = 2.0  # 5 s of patience would exceed 1 s + this
 NO_BUS_SLACK_S = 0.6      # waiting 1 s for a bus that is not there would exceed this
 
 
-class Fault(Exception):
-    pass
+def caption():
+    """The game's window, by its caption."""
+    return testing.exactly(testing.facts()["texts"]["title"])
 
 
-def expect(condition, text):
-    if not condition:
-        raise Fault(text)
-
-
-def wait_for(done, what):
-    if not waiting.wait_for(done, PATIENCE_S, interval=0.05):
-        raise Fault(f"gave up waiting for {what}")
+def help_box():
+    return testing.exactly(testing.facts()["helpTitle"])
 
 
 def xcb(session, **changes):
@@ -93,11 +90,11 @@ class Game:
         began = time.monotonic()
         self.process = subprocess.Popen([program], env=env)
         try:
-            wait_for(lambda: visible(env, CAPTION) or self.process.poll() is not None,
+            wait_for(lambda: visible(env, caption()) or self.process.poll() is not None,
                      "the game's window")
             self.up_after_s = time.monotonic() - began  # from the start to the mapped window
             expect(self.process.poll() is None, f"the game ended ({self.process.returncode})")
-            self.id = visible(env, CAPTION)[0]
+            self.id = visible(env, caption())[0]
             # The keyboard focus, which without a window manager nobody gives.
             subprocess.run(["xdotool", "windowfocus", "--sync", self.id], env=env, check=True)
         except BaseException:
@@ -108,9 +105,7 @@ class Game:
         subprocess.run(["xdotool", "key", *keys], env=self.env, check=True)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-        self.process.wait()
+        cleanup.stop(self.process)
 
     def __enter__(self):
         return self
@@ -124,12 +119,12 @@ def help_box_opens(game):
     """Alt+H shows the help box; Return closes it again. Whether it opened."""
     game.key("alt+h")
     try:
-        wait_for(lambda: visible(game.env, "^Hilfe$"), "the help box")
+        wait_for(lambda: visible(game.env, help_box()), "the help box")
     except Fault:
         return False
-    box = visible(game.env, "^Hilfe$")[0]
+    box = visible(game.env, help_box())[0]
     game.key("Return")
-    wait_for(lambda: box not in visible(game.env, "^Hilfe$"), "the help box to close")
+    wait_for(lambda: box not in visible(game.env, help_box()), "the help box to close")
     return True
 
 
@@ -176,21 +171,8 @@ def global_menu(program):
                     raise Fault(f"the window is {w} x {h}: no menu bar above the client area")
                 expect(help_box_opens(game), "Alt+H opened no help box")
         finally:
-            owner.stdin.close()
-            owner.wait()
-
-
-def programs_of_run(marker):
-    """Pids of the processes that carry marker in their environment."""
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as f:
-                if marker.encode() in f.read():
-                    pids.append(int(pid))
-        except OSError:
-            continue
-    return pids
+            owner.stdin.close()  # it gives the name up and ends
+            cleanup.stop(owner)
 
 
 def no_bus(program):
@@ -202,7 +184,7 @@ def no_bus(program):
         env = xcb(session, **dict([marker.split("=")]))
         env.pop("DBUS_SESSION_BUS_ADDRESS")
         none = start_up_s(program, env)
-        left = [pid for pid in programs_of_run(marker) if pid != os.getpid()]
+        left = cleanup.programs(marker)
         for pid in left:  # what the game left running, stopped by its pid
             os.kill(pid, signal.SIGTERM)
         print(f"window after {answering:.2f} s with a bus, {none:.2f} s without one")
@@ -236,6 +218,63 @@ def no_display(program, changes):
     expect(len(lines) == 1 and NO_DISPLAY.match(lines[0]), f"said: {run.stderr!r}")
 
 
+def given_display(program, option):
+    """A display or platform named on the command line that cannot be opened, while
+    DISPLAY names one that can: the line names what was given, not what worked."""
+    with XSession() as session:
+        env = dict(session.env)
+        env.pop("QT_QPA_PLATFORM", None)
+        value = free_display() if option == "-display" else "bogus"
+        run = subprocess.run([program, option, value], env=env, capture_output=True, text=True,
+                             timeout=PATIENCE_S)
+    expect(run.returncode == 1, f"{option} {value}: status {run.returncode} (134, -6 an abort)")
+    expected = f"tessimo: cannot open a display ({option} {value})\n"
+    expect(run.stderr == expected, f"{option} {value} said {run.stderr!r}, not {expected!r}")
+
+
+def screen_visuals(env):
+    """The visual ids of the screen, as xdpyinfo lists them, default first."""
+    info = subprocess.run(["xdpyinfo"], env=env, capture_output=True, text=True,
+                          check=True).stdout
+    default = re.search(r"default visual id:\s+(0x[0-9a-f]+)", info).group(1)
+    ids = re.findall(r"^\s+visual id:\s+(0x[0-9a-f]+)", info, re.M)
+    depths = re.findall(r"^\s+depth:\s+(\d+) planes", info, re.M)
+    classes = re.findall(r"^\s+class:\s+(\w+)", info, re.M)
+    return default, list(zip(ids, depths, classes))
+
+
+def visual_none_of_the_screen(program):
+    """-visual with a value that names no visual of the screen: one line, status 2,
+    where Qt would crash making the window."""
+    with XSession() as session:
+        env = xcb(session)
+        _, visuals = screen_visuals(env)
+        ids = {int(v, 16) for v, _, _ in visuals}
+        for value in ("0", "1", "0xdead", "TrueColor", "4294967295"):
+            expect(value == "TrueColor" or int(value, 0) not in ids,
+                   f"{value} is a visual of the screen after all")
+            run = subprocess.run([program, "-visual", value], env=env, capture_output=True,
+                                 text=True, timeout=PATIENCE_S)
+            expected = (f"tessimo: option '-visual {value}' names no visual of the screen "
+                        f"(DISPLAY={env['DISPLAY']}, QT_QPA_PLATFORM=xcb); try 'xdpyinfo'\n")
+            expect(run.returncode == 2 and run.stderr == expected,
+                   f"-visual {value}: status {run.returncode} (-11 a crash), said {run.stderr!r}")
+
+
+def visual_of_the_screen(program):
+    """-visual with a visual the screen has, in each way Qt reads a number: the game
+    paints and ends when its window is closed."""
+    with XSession() as session:
+        env = xcb(session)
+        default, visuals = screen_visuals(env)
+        others = [v for v, depth, kind in visuals if v != default]
+        deep = next(v for v, depth, kind in visuals if depth == "32")
+        direct = next(v for v, depth, kind in visuals if kind == "DirectColor")
+        for value in (default, str(int(others[0], 16)), "0" + oct(int(deep, 16))[2:], direct):
+            run = painting.run([program, "-visual", value], env, timeout=PATIENCE_S)
+            expect(run.ok, f"-visual {value}: {run.fault}: {run.stderr}")
+
+
 def tiny_screen(program, window_manager):
     """A screen smaller than the window: its top-left corner, the menu bar and the
     whole help box with its OK stay on the screen."""
@@ -250,8 +289,8 @@ def tiny_screen(program, window_manager):
                     x, y, w, h = framed(env, game.id)
                     raise Fault(f"the window's corner is at {x}, {y}")
                 game.key("alt+h")
-                wait_for(lambda: visible(env, "^Hilfe$"), "the help box")
-                box = visible(env, "^Hilfe$")[0]
+                wait_for(lambda: visible(env, help_box()), "the help box")
+                box = visible(env, help_box())[0]
                 def box_on_screen():  # the box shrinks to the screen once it is shown
                     bx, by, bw, bh = framed(env, box)
                     return bx >= 0 and by >= 0 and bx + bw <= 320 and by + bh <= 200
@@ -314,17 +353,12 @@ CASES = {
     "keys_after_help": keys_after_help,
     "screen_8_bit": lambda p: screen_depth(p, 8),
     "screen_16_bit": lambda p: screen_depth(p, 16),
+    "given_display_dead": lambda p: given_display(p, "-display"),
+    "given_platform_bogus": lambda p: given_display(p, "-platform"),
+    "visual_none_of_the_screen": visual_none_of_the_screen,
+    "visual_of_the_screen": visual_of_the_screen,
 }
 
 
-def main():
-    case, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    try:
-        CASES[case](program)
-    except Fault as fault:
-        sys.exit(f"{case}: {fault}")
-    print(f"{case}: ok")
-
-
 if __name__ == "__main__":
-    main()
+    testing.run_case(CASES)

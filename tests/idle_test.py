@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A window nobody plays with uses no CPU: once shown, the program's threads
 are not woken at all (no timers, no polling, no blinking cursor).
 
@@ -14,6 +14,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -65,8 +66,7 @@ def main():
             after = switches(game.pid)
             alive = game.poll() is None
         finally:
-            game.terminate()
-            game.wait()
+            cleanup.stop(game)
     if not alive:
         sys.exit(f"{program} ended while idle (status {game.returncode})")
     woken = {tid: after.get(tid, 0) - before.get(tid, 0) for tid in before.keys() | after.keys()}

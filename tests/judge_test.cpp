@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms.h"
+#include "literal_form.h"
 #include "play.h"
 
 using namespace tessimo;
@@ -13,7 +15,7 @@ using namespace tessimo::testing;
 namespace {
 
 // What a wrong guess on attempts 1 to 9 makes of the state just before "&OK".
-Form WrongInPlay(Form form, const char* hint, int attempt, const char* guess) {
+Form WrongInPlay(Form form, std::string_view hint, int attempt, const char* guess) {
     form.Label8.Caption = hint;
     form.Label2.Caption = std::to_string(attempt + 1);
     form.Label16.Caption = std::to_string(attempt);
@@ -57,8 +59,8 @@ TEST(Judge, EndStateByOutcome) {
         Form form = Game(407, WrongGuesses(c.earlier) + c.entry);
         const int attempt = c.earlier + 1;
         const Form expected =
-            c.outcome == Smaller  ? WrongInPlay(form, "kleiner!!!", attempt, c.entry)
-            : c.outcome == Larger ? WrongInPlay(form, "größer!!!", attempt, c.entry)
+            c.outcome == Smaller  ? WrongInPlay(form, literal::kSmaller, attempt, c.entry)
+            : c.outcome == Larger ? WrongInPlay(form, literal::kLarger, attempt, c.entry)
                                   : Ended(form, c.outcome == Won, attempt, c.entry);
         Command1_Click(form);
         EXPECT_EQ(form, expected);
@@ -70,22 +72,22 @@ TEST(Judge, ComparesTheGuessWithTheHiddenNumber) {
         int hidden;
         const char* script; // after the new game, up to the judged entry
         const char* guess;
-        const char* message;
+        std::string_view message;
     };
     const Case cases[] = {
-        {407, "500", "500", "kleiner!!!"},
-        {407, "399", "399", "größer!!!"},
-        {407, "407", "407", "Ja, richtig!!!"},
-        {90, "100", "100", "kleiner!!!"},
-        {100, "099", "099", "größer!!!"},
-        {0, "000", "000", "Ja, richtig!!!"},
-        {999, "999", "999", "Ja, richtig!!!"},
+        {407, "500", "500", literal::kSmaller},
+        {407, "399", "399", literal::kLarger},
+        {407, "407", "407", literal::kRight},
+        {90, "100", "100", literal::kSmaller},
+        {100, "099", "099", literal::kLarger},
+        {0, "000", "000", literal::kRight},
+        {999, "999", "999", literal::kRight},
         // "&Neu" leaves "&OK" enabled: blank slots read 0.
-        {407, "123N", "000", "größer!!!"},
-        {0, "555N", "000", "Ja, richtig!!!"},
-        {407, "123N7", "700", "kleiner!!!"},
-        {407, "123N5", "500", "kleiner!!!"},
-        {407, "123N00", "000", "größer!!!"},
+        {407, "123N", "000", literal::kLarger},
+        {0, "555N", "000", literal::kRight},
+        {407, "123N7", "700", literal::kSmaller},
+        {407, "123N5", "500", literal::kSmaller},
+        {407, "123N00", "000", literal::kLarger},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hidden) + " against " + c.script);
@@ -103,7 +105,7 @@ TEST(Judge, ANewGameLeavesOkToJudgeBlankSlots) {
     ASSERT_TRUE(form.Command1.Enabled);
     Command1_Click(form);
     EXPECT_EQ(form.Label13.Caption, "000");
-    EXPECT_EQ(form.Label8.Caption, "Ja, richtig!!!");
+    EXPECT_EQ(form.Label8.Caption, literal::kRight);
 }
 
 // Two visible pictures in one slot: the higher-numbered box counts.
@@ -131,4 +133,41 @@ TEST(Judge, ACounterWithoutANumberCountsFromZero) {
     Command1_Click(form);
     EXPECT_EQ(form.Label16.Caption, "");
     EXPECT_EQ(form.Label2.Caption, "1");
+}
+
+// One notice at a time: after a win the player opens the slots again ("&Neu"
+// after a tile) and guesses on, counted again from 1, against the same 407.
+// Ten wrong guesses end in the loss notice alone; a right tenth in the win
+// notice alone, with "10". Each end state written out whole: what differs
+// from start-up.
+TEST(Judge, AfterAWinTheTenthAttemptShowsOneNotice) {
+    const std::string winThenOpen = "500O 407O 1N ";
+    {
+        SCOPED_TRACE("win, then ten wrong guesses");
+        Form form = Game(407, winThenOpen + WrongGuesses(9) + "406");
+        ASSERT_EQ(form.Label2.Caption, "10");
+        Command1_Click(form);
+        Form expected; // start-up: Picture1, Label3, tiles and buttons disabled
+        expected.Label4.Visible = expected.Label5.Visible = false;
+        expected.Label12.Caption = expected.Label19.Caption = "407";
+        expected.Label13.Caption = "406";
+        expected.Label8.Caption = literal::kOver;
+        expected.Label16.Caption = "10";
+        expected.Label18.Visible = expected.Label19.Visible = true;
+        EXPECT_EQ(form, expected);
+        EXPECT_FALSE(form.Label15.Visible || form.Label16.Visible || form.Label17.Visible);
+    }
+    {
+        SCOPED_TRACE("win, then nine wrong guesses and a right one");
+        Form form = Game(407, winThenOpen + WrongGuesses(9) + "407");
+        Command1_Click(form);
+        Form expected;
+        expected.Label4.Visible = expected.Label5.Visible = false;
+        expected.Label12.Caption = expected.Label19.Caption = "407";
+        expected.Label13.Caption = "407";
+        expected.Label8.Caption = literal::kRight;
+        expected.Label16.Caption = "10";
+        expected.Label15.Visible = expected.Label16.Visible = expected.Label17.Visible = true;
+        EXPECT_EQ(form, expected);
+    }
 }

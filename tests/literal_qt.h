@@ -4,6 +4,7 @@
 
 #include <QLine>
 #include <QRect>
+#include <QString>
 
 #include "literal_form.h"
 
@@ -16,6 +17,10 @@ inline QRect QPixels(Rect twips) {
 inline QLine QPixels(Line twips) {
     const Line p = Pixels(twips);
     return {p.x1, p.y1, p.x2, p.y2};
+}
+// A text as Qt holds it.
+inline QString QText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace tessimo::literal

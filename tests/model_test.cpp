@@ -90,10 +90,10 @@ TEST(Form, IsAValueWhoseWritesStick) {
     Form form;
     const Form before = form;
     form.Picture(33).Visible = true;
-    form.Label8.Caption = "größer!!!";
+    form.Label8.Caption = literal::kLarger;
     EXPECT_NE(form, before);
     EXPECT_TRUE(form.Picture(33).Visible);
-    EXPECT_EQ(form.Label8.Caption, "größer!!!");
+    EXPECT_EQ(form.Label8.Caption, literal::kLarger);
     EXPECT_EQ(before.Label8.Caption, "") << "a copy is a snapshot";
 
     Form again = before;

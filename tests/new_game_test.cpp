@@ -7,6 +7,7 @@
 
 #include "fake_platform.h"
 #include "forms.h"
+#include "literal_form.h"
 #include "model/digits.h"
 #include "platform/system_random.h"
 #include "rules/procedures.h"
@@ -23,7 +24,7 @@ Form InPlay(const std::vector<int>& entry, const char* attempt = "4") {
     form.Label13.Caption = "300";
     form.Label16.Caption = "3";
     form.Label2.Caption = attempt;
-    form.Label8.Caption = "größer!!!";
+    form.Label8.Caption = literal::kLarger;
     ShowOnly(form, EntryPictures(entry));
     form.Command2.Enabled = !entry.empty();
     form.Command1.Enabled = entry.size() == 3;

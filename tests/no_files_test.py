@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game reads nothing of its own from disk, writes nothing and talks to
 nobody but the X server (and the session bus, should accessibility ask).
 
@@ -15,8 +15,9 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-import first_paint
-from xsession import XSession
+import cleanup  # noqa: E402
+import first_paint  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 # Read-only paths of the toolkit and the system: libraries and plugins, fonts,
 # locales, cursors and icons, X and Qt configuration, kernel information.
@@ -110,6 +111,7 @@ def faults(log, home, cwd, program_dir, bus_path, runtime):
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    cleanup.guard()
     with tempfile.TemporaryDirectory(prefix="tessimo-home-") as home, \
          tempfile.TemporaryDirectory(prefix="tessimo-cwd-") as cwd, \
          tempfile.TemporaryDirectory(prefix="tessimo-log-") as logdir, XSession() as session:

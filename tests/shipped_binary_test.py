@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The shipped program holds only the game: no switch, hook or symbol that only
 tests or benchmarks use.
 

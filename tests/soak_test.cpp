@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "literal_form.h"
 #include "model/digits.h"
 #include "screen.h"
 #include "soak_inputs.h"
@@ -154,8 +155,8 @@ TEST(Soak, RandomInputsKeepTheModelAndTheScreenInStep) {
         QCoreApplication::processEvents();
 
         const std::string& message = window->Model().Label8.Caption;
-        won += message == "Ja, richtig!!!" && message != before;
-        lost += message == "Vorbei...!!!" && message != before;
+        won += message == literal::kRight && message != before;
+        lost += message == literal::kOver && message != before;
 
         std::string fault =
             Broken(window->Model(), testing::ReadScreen(*window, testing::FindControls(*window)),

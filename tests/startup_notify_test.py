@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The desktop entry says StartupNotify=true, so the game must end the launch
 feedback itself: started with DESKTOP_STARTUP_ID, it sends the X11 startup
 notification "remove: ID=..." once its window is up (the launcher's
@@ -8,14 +8,14 @@ spinning cursor stops then).
 
 Runs PROGRAM under a private Xvfb until its first paint (then its window is
 closed, first_paint.py) and collects the _NET_STARTUP_INFO messages sent to
-the root window meanwhile. python3-xlib is Debian's, for its /usr/bin/python3.
+the root window meanwhile.
 """
-import os
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import first_paint  # noqa: E402
+import testing  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 STARTUP_ID = "tessimo-startup-check_TIME0"
 
@@ -50,12 +50,7 @@ def listen(session_env):
 
 
 def main():
-    if subprocess.run(["/usr/bin/python3", "-c", "import Xlib"], capture_output=True).returncode:
-        print("python3-xlib is not installed (tools/setup installs it)")
-        sys.exit(77)
-    if sys.executable != "/usr/bin/python3":
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", __file__] + sys.argv[1:])
-    from xsession import XSession
+    testing.require(Xlib="python3-xlib")
     with XSession() as session:
         messages = listen(session.env)
     print(f"startup notifications: {messages}")

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The game as a native Wayland client, under a private headless Weston.
 
     wayland_test.py PROGRAM
@@ -13,13 +13,14 @@ scale 2 a buffer of twice the size in device pixels.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
 import first_paint  # noqa: E402
+import testing  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 CLIENT_W, CLIENT_H = 329, 193
@@ -41,9 +42,7 @@ def start_weston(runtime, scale):
                   timeout=30)
     if up and weston.poll() is None:
         return weston
-    if weston.poll() is None:
-        weston.send_signal(signal.SIGTERM)
-        weston.wait()
+    cleanup.stop(weston)
     with open(log_path, errors="replace") as log:
         sys.exit("weston did not start: " + log.read())
 
@@ -62,7 +61,7 @@ def check(log, scale):
     faults = []
     if len(requests(log, "get_toplevel")) != 1:
         faults.append("not exactly one xdg_toplevel")
-    if requests(log, "set_title")[-1:] != ['"Tessimo Version 1.0"']:
+    if requests(log, "set_title")[-1:] != [f'"{testing.facts()["texts"]["title"]}"']:
         faults.append(f"title {requests(log, 'set_title')}")
     if requests(log, "set_app_id")[-1:] != [f'"{os.environ["TESSIMO_APP_ID"]}"']:
         faults.append(f"app id {requests(log, 'set_app_id')}")
@@ -121,8 +120,7 @@ def run(program, scale):
             env["ASAN_OPTIONS"] += ":detect_leaks=0"
         game = first_paint.run([program], env, timeout=30)
     finally:
-        weston.send_signal(signal.SIGTERM)
-        weston.wait()
+        cleanup.stop(weston)
         shutil.rmtree(runtime, ignore_errors=True)
     faults = [] if game.ok else [game.fault]
     faults += check(game.stderr, scale)
@@ -140,6 +138,7 @@ def main():
     if not shutil.which("weston"):
         print("weston is not installed (tools/setup installs it)")
         sys.exit(77)
+    cleanup.guard()
     faults = run(sys.argv[1], 1) + run(sys.argv[1], 2)
     if faults:
         sys.exit(1)

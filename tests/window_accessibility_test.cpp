@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <set>
 
+#include "literal_qt.h"
 #include "window_fixture.h"
 
 namespace tessimo::testing {
@@ -16,17 +17,15 @@ namespace {
 constexpr QAccessible::Text kTexts[] = {QAccessible::Name, QAccessible::Description,
                                         QAccessible::Value, QAccessible::Help};
 
-// What the portrait of each digit shows, by digit.
-constexpr const char* kPortraits[] = {"Königin",  "König", "Pirat",  "Koch",       "Astronaut",
-                                      "Zauberer", "Clown", "Ritter", "Forscherin", "Cowboy"};
-
 class WindowAccessibility : public WindowTest {
   protected:
     static QAccessibleInterface* Of(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
     static QString Name(QObject* object) { return Of(object)->text(QAccessible::Name); }
-    static QString Portrait(int digit) { return QString::fromUtf8(kPortraits[digit]); }
+    static QString Portrait(int digit) {
+        return literal::QText(literal::kPortraitNames.at(static_cast<std::size_t>(digit)));
+    }
     // The names of the picture boxes shown, slot 1 first.
     QStringList ShownInSlots() const {
         QStringList shown;
@@ -92,9 +91,9 @@ class WindowAccessibility : public WindowTest {
 };
 
 TEST_F(WindowAccessibility, CaptionMessageCounterNoticesAndButtonsCanBeRead) {
-    EXPECT_EQ(Name(&window), "Tessimo Version 1.0");
+    EXPECT_EQ(Name(&window), literal::QText(literal::kTitle));
     EXPECT_EQ(Of(&window)->role(), QAccessible::Window);
-    EXPECT_EQ(Name(c().LabelWidget(3)), "Tessimo Version 1.0");
+    EXPECT_EQ(Name(c().LabelWidget(3)), literal::QText(literal::kTitle));
     EXPECT_EQ(Of(c().LabelWidget(8))->role(), QAccessible::StaticText);
     EXPECT_EQ(Of(c().LabelWidget(8))->text(QAccessible::Description), "Meldung");
     EXPECT_EQ(Of(c().LabelWidget(2))->text(QAccessible::Description), "Versuch");
@@ -102,24 +101,25 @@ TEST_F(WindowAccessibility, CaptionMessageCounterNoticesAndButtonsCanBeRead) {
         EXPECT_EQ(Of(button)->role(), QAccessible::Button);
         EXPECT_TRUE(Of(button)->state().disabled);
     }
-    EXPECT_EQ(Name(c().command1), "OK"); // the access key's "&" is not read out
-    EXPECT_EQ(Name(c().command2), "Neu");
+    // The access key's "&" is not read out.
+    EXPECT_EQ(Name(c().command1), literal::QText(literal::kOk).remove('&'));
+    EXPECT_EQ(Name(c().command2), literal::QText(literal::kNeu).remove('&'));
 
     NewGame(407);
-    EXPECT_EQ(Name(c().LabelWidget(8)), "Und...los!!!");
+    EXPECT_EQ(Name(c().LabelWidget(8)), literal::QText(literal::kGreeting));
     Play("12");
     EXPECT_TRUE(Of(c().command1)->state().disabled);
     EXPECT_FALSE(Of(c().command2)->state().disabled);
     Play("3");
     EXPECT_FALSE(Of(c().command1)->state().disabled);
     Play("O");
-    EXPECT_EQ(Name(c().LabelWidget(8)), "größer!!!");
+    EXPECT_EQ(Name(c().LabelWidget(8)), literal::QText(literal::kLarger));
     EXPECT_EQ(Name(c().LabelWidget(2)), "2");
     Play("407O");
-    EXPECT_EQ(Name(c().LabelWidget(8)), "Ja, richtig!!!");
-    EXPECT_EQ(Name(c().LabelWidget(15)), "Du hast");
+    EXPECT_EQ(Name(c().LabelWidget(8)), literal::QText(literal::kRight));
+    EXPECT_EQ(Name(c().LabelWidget(15)), literal::QText(literal::LabelOf(15).caption));
     EXPECT_EQ(Name(c().LabelWidget(16)), "2");
-    EXPECT_EQ(Name(c().LabelWidget(17)), "Versuch(e) gebraucht.");
+    EXPECT_EQ(Name(c().LabelWidget(17)), literal::QText(literal::LabelOf(17).caption));
 }
 
 // Tiles are buttons named by their portraits and described by the digit they
@@ -203,8 +203,8 @@ TEST_F(WindowAccessibility, HiddenNumberIsNotReadableDuringPlay) {
         ExpectTreeShowsTheScreen("407");
     }
     Play("000O"); // the tenth attempt, wrong
-    ASSERT_EQ(window.Model().Label8.Caption, "Vorbei...!!!");
-    EXPECT_EQ(Name(c().LabelWidget(18)), "Die Zahl war :");
+    ASSERT_EQ(window.Model().Label8.Caption, literal::kOver);
+    EXPECT_EQ(Name(c().LabelWidget(18)), literal::QText(literal::LabelOf(18).caption));
     EXPECT_EQ(Name(c().LabelWidget(19)), "407");
     EXPECT_EQ(Name(c().LabelWidget(12)), "") << "Label12 stays unseen";
     ExpectTreeShowsTheScreen("no such text");

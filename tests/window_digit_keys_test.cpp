@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "literal_form.h"
 #include "play.h"
 #include "window_fixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(DigitKeys, EnterTheirTileWhicheverControlHasTheFocus) {
     TypeDigits("1"); // finds no open slot, as the click does
     ExpectAsIfClicked(407, "4071");
     Play("o");
-    EXPECT_EQ(window.Model().Label8.Caption, "Ja, richtig!!!");
+    EXPECT_EQ(window.Model().Label8.Caption, literal::kRight);
 }
 
 struct KeyCase {
@@ -95,20 +96,45 @@ TEST_P(TypedKey, EntersTheTileOfItsCharacterOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, TypedKey,
-    ::testing::Values(KeyCase{"MainRow", Qt::Key_4, "4", {}, false, true},
-                      KeyCase{"ShiftedAsOnAzerty", Qt::Key_4, "4", Qt::ShiftModifier, false, true},
-                      KeyCase{"Keypad", Qt::Key_4, "4", Qt::KeypadModifier, false, true},
-                      KeyCase{"AzertyUnshifted", Qt::Key_Apostrophe, "'", {}, false, false},
-                      // a key code that names the key's place, not what it types
-                      KeyCase{"CodeSaysFourTextDoesNot", Qt::Key_4, "'", {}, false, false},
-                      KeyCase{"KeypadWithoutNumLock", Qt::Key_Left, "", Qt::KeypadModifier, false,
-                              false},
-                      KeyCase{"Letter", Qt::Key_A, "a", {}, false, false},
-                      KeyCase{"Ctrl", Qt::Key_4, "4", Qt::ControlModifier, false, false},
-                      KeyCase{"Alt", Qt::Key_4, "4", Qt::AltModifier, false, false},
-                      KeyCase{"Meta", Qt::Key_4, "4", Qt::MetaModifier, false, false},
-                      KeyCase{"HeldDownAndRepeating", Qt::Key_4, "4", {}, true, false}),
+    ::testing::Values(
+        KeyCase{"MainRow", Qt::Key_4, "4", {}, false, true},
+        KeyCase{"ShiftedAsOnAzerty", Qt::Key_4, "4", Qt::ShiftModifier, false, true},
+        KeyCase{"Keypad", Qt::Key_4, "4", Qt::KeypadModifier, false, true},
+        KeyCase{"AzertyUnshifted", Qt::Key_Apostrophe, "'", {}, false, false},
+        // the Arabic layout's digits (its key code is Qt's Key_4)
+        KeyCase{"ArabicIndic", Qt::Key_4, "\u0664", {}, false, true},
+        KeyCase{"ExtendedArabicIndic", Qt::Key_4, "\u06F4", {}, false, true},
+        KeyCase{"Fullwidth", Qt::Key_4, "\uFF14", {}, false, true},
+        KeyCase{"BeyondTheBmp", Qt::Key_4, "\U0001D7D2", {}, false, true},
+        KeyCase{"SuperscriptFourIsNoDigit", Qt::Key_4, "\u2074", {}, false, false},
+        KeyCase{"ArabicIndicWithAlt", Qt::Key_4, "\u0664", Qt::AltModifier, false, false},
+        // a key code that names the key's place, not what it types
+        KeyCase{"CodeSaysFourTextDoesNot", Qt::Key_4, "'", {}, false, false},
+        KeyCase{"KeypadWithoutNumLock", Qt::Key_Left, "", Qt::KeypadModifier, false, false},
+        KeyCase{"Letter", Qt::Key_A, "a", {}, false, false},
+        KeyCase{"Ctrl", Qt::Key_4, "4", Qt::ControlModifier, false, false},
+        KeyCase{"Alt", Qt::Key_4, "4", Qt::AltModifier, false, false},
+        KeyCase{"Meta", Qt::Key_4, "4", Qt::MetaModifier, false, false},
+        KeyCase{"HeldDownAndRepeating", Qt::Key_4, "4", {}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// TileOfKey against Qt's own Unicode tables: every decimal digit Qt 6.4 knows
+// (Unicode 14.0) is one, of its value, and nothing else is; the code points
+// Qt does not know yet are the literal cases of typed_keys_test.
+TEST(TypedDigits, AreTheDecimalDigitsOfQtsUnicodeTables) {
+    int digits = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (QChar::unicodeVersion(c) == QChar::Unicode_Unassigned) {
+            continue;
+        }
+        const bool decimal = QChar::category(c) == QChar::Number_DecimalDigit;
+        const std::optional<int> tile =
+            decimal ? std::optional<int>(DigitTile(QChar::digitValue(c))) : std::nullopt;
+        ASSERT_EQ(TileOfKey(c), tile) << std::hex << "U+" << unsigned(c);
+        digits += decimal;
+    }
+    EXPECT_EQ(digits, 660); // 66 runs of ten
+}
 
 // Disabled tiles take no typed digit: the splash view, after a win, after a loss.
 TEST_F(DigitKeys, DoNothingWhileTheTilesAreDisabled) {

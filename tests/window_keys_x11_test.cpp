@@ -4,83 +4,11 @@
 // the main row's, and on a French AZERTY layout the shifted digits do. A
 // digit does nothing in the splash view, in the open menu or help box, or
 // with Alt, Ctrl or Meta held: the digit typed after it lands in slot 1.
-#include <array>
-
-#include "x11_window.h"
+// F1, Ctrl+N and Ctrl+Q choose their menu items.
+#include "x11_keyboard.h"
 
 namespace tessimo::testing {
 namespace {
-
-class KeyboardAlone : public X11Window {
-  protected:
-    void Keys(const QString& keys) { Xdo("key --delay 20 " + keys); }
-
-    static constexpr int kBlank = -1; // a blank box
-    static constexpr int kNoBox = -2; // no box at all: the title and notices show there
-
-    // Whether the slot shows `what`: a digit's portrait, a blank box (one
-    // colour inside its frame), or neither.
-    bool SlotShows(const QImage& shot, int slot, int what) const {
-        if (what >= 0) {
-            return SlotMismatch(shot, slot, what).empty();
-        }
-        const QRect inner = literal::QPixels(literal::kSlotPlaces.at(slot - 1))
-                                .adjusted(2, 2, -2, -2)
-                                .translated(client_);
-        const QImage seen = shot.copy(inner);
-        bool uniform = true;
-        for (int y = 0; y < seen.height() && uniform; ++y) {
-            for (int x = 0; x < seen.width() && uniform; ++x) {
-                uniform = seen.pixel(x, y) == seen.pixel(0, 0);
-            }
-        }
-        if (what == kBlank) {
-            return uniform;
-        }
-        for (int digit = 0; digit <= 9; ++digit) {
-            if (SlotMismatch(shot, slot, digit).empty()) {
-                return false;
-            }
-        }
-        return !uniform;
-    }
-    // A screenshot once the three slots show what `want` says, slot 1 first.
-    QImage Slots(const char* name, std::array<int, 3> want) {
-        QImage shot;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                shot = ScreenshotOnce(name);
-                for (int slot = 1; slot <= 3; ++slot) {
-                    if (!SlotShows(shot, slot, want[slot - 1])) {
-                        return false;
-                    }
-                }
-                return TilesMismatch(shot).empty();
-            },
-            kPatienceMs);
-        EXPECT_TRUE(shown) << name << ": the slots should show " << want[0] << ", " << want[1]
-                           << ", " << want[2] << " (-1 blank, -2 no box)";
-        return shot;
-    }
-
-    bool HelpShown() {
-        QProcess p;
-        p.setProcessEnvironment(env_);
-        p.start("xdotool", {"search", "--onlyvisible", "--name", "^Hilfe$"});
-        p.waitForFinished(kPatienceMs);
-        return !p.readAllStandardOutput().trimmed().isEmpty();
-    }
-    // Alt+H, `keys` typed at the help box, Return to close it.
-    void TypeAtTheHelpBox(const QString& keys) {
-        Keys("alt+h");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "no help box";
-        Keys(keys);
-        Keys("Return");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpShown(); }, kPatienceMs))
-            << "the help box stayed";
-    }
-    QImage Client(const QImage& shot) const { return shot.copy(QRect(client_, QSize(329, 193))); }
-};
 
 // Hides 407: a wrong entry cleared with Alt+N, then 4, 0, 7 and Alt+O. The
 // title picture alone after one attempt is the win (a wrong one brings back
@@ -154,6 +82,62 @@ TEST_F(KeyboardAlone, TakesTheCharacterNotTheKeyOnAzerty) {
     Slots("entered", {4, 0, 7});
     Keys("alt+o");
     Slots("won", {1, kNoBox, kNoBox});
+}
+
+// F1 "Hilfe", Ctrl+N "Spiel -> Neu Starten", Ctrl+Q "Spiel -> Beenden",
+// also from the open menu, which closes; none of them while the help box is
+// open: Return then closes the one box, and the splash view is still there.
+TEST_F(KeyboardAlone, F1CtrlNAndCtrlQChooseTheirMenuItems) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    ASSERT_TRUE(Shows("splash", {1, kNoBox, kNoBox}));
+    Keys("F1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "F1: no help box";
+    Keys("F1 ctrl+n ctrl+q Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !HelpShown(); }, kPatienceMs)) << "a box stayed";
+    ASSERT_TRUE(Shows("splash-after-help", {1, kNoBox, kNoBox}));
+
+    Keys("ctrl+n");
+    ASSERT_TRUE(Shows("started", {kBlank, kBlank, kBlank}));
+    Keys("1 2");
+    ASSERT_TRUE(Shows("typed", {1, 2, kBlank}));
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("ctrl+n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) << "menu stayed";
+    ASSERT_TRUE(Shows("started-from-menu", {kBlank, kBlank, kBlank}));
+
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("F1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HelpShown(); }, kPatienceMs)) << "F1 in the menu";
+    Keys("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PopupShown(); }, kPatienceMs)) // nor the menu
+        << "the box or the menu stayed";
+    Keys("4");
+    ASSERT_TRUE(Shows("after-help", {4, kBlank, kBlank}));
+    Keys("ctrl+q");
+    ExpectEndsWithStatus0();
+}
+
+// Ctrl+Q from the open menu; Ctrl+N and Ctrl+Q by the key's place where the
+// layout types another script (Russian: Ctrl+т, Ctrl+й).
+TEST_F(KeyboardAlone, CtrlQFromTheMenuAndByPlaceOnRussian) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    Keys("alt+s");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupShown(); }, kPatienceMs)) << "no menu";
+    Keys("ctrl+q");
+    ExpectEndsWithStatus0();
+
+    if (QStandardPaths::findExecutable("setxkbmap").isEmpty()) {
+        GTEST_SKIP() << "setxkbmap is not installed (x11-xkb-utils)";
+    }
+    Run("setxkbmap", {"ru"});
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    ASSERT_TRUE(Shows("splash", {1, kNoBox, kNoBox}));
+    Keys("ctrl+57"); // т, where N is
+    ASSERT_TRUE(Shows("started", {kBlank, kBlank, kBlank}));
+    Keys("ctrl+24"); // й, where Q is
+    ExpectEndsWithStatus0();
 }
 
 } // namespace

@@ -24,7 +24,7 @@ QRect InClient(const QWidget* w, const QWidget* client) {
 }
 
 TEST_F(WindowLayout, WindowIsFixedInSizeWithACloseBoxOnly) {
-    EXPECT_EQ(window.windowTitle(), "Tessimo Version 1.0");
+    EXPECT_EQ(window.windowTitle(), literal::QText(literal::kTitle));
     EXPECT_FALSE(window.windowIcon().isNull());
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -103,26 +103,21 @@ TEST_F(WindowLayout, FontsAreTheOnesAskedFor) {
 }
 
 TEST_F(WindowLayout, EveryCaptionFitsItsLabelOnOneLine) {
-    const std::pair<int, const char*> captions[] = {
-        {3, "Tessimo Version 1.0"},
-        {15, "Du hast"},
-        {16, "10"},
-        {17, "Versuch(e) gebraucht."},
-        {18, "Die Zahl war :"},
-        {19, "888"},
-        {7, "Meldung :"},
-        {1, "Versuch :"},
-        {2, "10"},
-        {8, "Und...los!!!"},
-        {8, "kleiner!!!"},
-        {8, "größer!!!"},
-        {8, "Ja, richtig!!!"},
-        {8, "Vorbei...!!!"},
-    };
+    // The widest figures, each caption of a label on one line, every message.
+    std::vector<std::pair<int, std::string_view>> captions = {{16, "10"}, {19, "888"}, {2, "10"}};
+    for (const literal::LabelFigure& label : literal::kLabels) {
+        if (!label.wraps && !label.caption.empty()) {
+            captions.emplace_back(label.number, label.caption);
+        }
+    }
+    for (std::string_view message : {literal::kGreeting, literal::kSmaller, literal::kLarger,
+                                     literal::kRight, literal::kOver}) {
+        captions.emplace_back(8, message);
+    }
     for (const auto& [number, text] : captions) {
         const QLabel* label = c().LabelWidget(number);
         const QFontMetrics metrics = label->fontMetrics();
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(text)), label->width())
+        EXPECT_LE(metrics.horizontalAdvance(literal::QText(text)), label->width())
             << text << " in Label" << number;
         EXPECT_LE(metrics.height(), label->height()) << "Label" << number;
     }

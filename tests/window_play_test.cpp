@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "literal_form.h"
+#include "literal_qt.h"
 #include "play.h"
 #include "rules/procedures.h"
 #include "window_fixture.h"
@@ -28,7 +28,7 @@ struct GameCase {
     const char* name;
     int hidden;
     std::string script; // see WindowTest::Play
-    const char* message;
+    std::string_view message;
 };
 
 // For failure messages: which game, not its bytes.
@@ -72,14 +72,14 @@ std::string TenWrong() {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, WholeGame,
-    ::testing::Values(GameCase{"WinAtOnce", 407, "407O", "Ja, richtig!!!"},
-                      GameCase{"HintsThenWin", 477, "500O 399o 4D7O", "Ja, richtig!!!"},
-                      GameCase{"CorrectedEntry", 407, "40N 407n 407o", "Ja, richtig!!!"},
-                      GameCase{"DoubleClicksCountTwice", 33, "0D3O", "Ja, richtig!!!"},
-                      GameCase{"Lost", 555, TenWrong(), "Vorbei...!!!"},
+    ::testing::Values(GameCase{"WinAtOnce", 407, "407O", literal::kRight},
+                      GameCase{"HintsThenWin", 477, "500O 399o 4D7O", literal::kRight},
+                      GameCase{"CorrectedEntry", 407, "40N 407n 407o", literal::kRight},
+                      GameCase{"DoubleClicksCountTwice", 33, "0D3O", literal::kRight},
+                      GameCase{"Lost", 555, TenWrong(), literal::kOver},
                       GameCase{"WonOnTheTenthAttempt", 1, TenWrong().substr(0, 45) + "001O",
-                               "Ja, richtig!!!"},
-                      GameCase{"AfterAWinFurtherGuesses", 12, "012O 3 N 500O", "kleiner!!!"}),
+                               literal::kRight},
+                      GameCase{"AfterAWinFurtherGuesses", 12, "012O 3 N 500O", literal::kSmaller}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowPlay, ClicksOnDisabledOrInertControlsChangeNothing) {
@@ -118,7 +118,7 @@ TEST_F(WindowPlay, AccessKeysPressTheButtonsOnlyWhileEnabled) {
     EXPECT_TRUE(window.Model().Picture(BlankBox(1)).Visible);
     EXPECT_FALSE(c().command2->isEnabled());
     Play("407o");
-    EXPECT_EQ(window.Model().Label8.Caption, "Ja, richtig!!!");
+    EXPECT_EQ(window.Model().Label8.Caption, literal::kRight);
 }
 
 // An access key and a click that follows it at once, before any time passes:
@@ -178,7 +178,7 @@ TEST_P(FocusedButton, IsPressedByTheKey) {
     c().command1->setFocus();
     QTest::keyClick(c().command1, k.key, k.modifiers); // "&OK", still enabled: judges "000"
     EXPECT_EQ(window.Model().Label13.Caption, "000");
-    EXPECT_EQ(window.Model().Label8.Caption, "größer!!!");
+    EXPECT_EQ(window.Model().Label8.Caption, literal::kLarger);
     ExpectScreenIsModel();
 }
 
@@ -194,13 +194,13 @@ TEST_F(WindowPlay, MenusHoldTheirItemsWithAccessKeys) {
     ASSERT_NE(spiel, nullptr);
     const QList<QAction*> items = spiel->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), "N&eu Starten");
+    EXPECT_EQ(items[0]->text(), literal::QText(literal::kMenuNeu));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[1]->text(), ""); // a styled menu draws any text beside the line
-    EXPECT_EQ(items[2]->text(), "&Beenden");
+    EXPECT_EQ(items[2]->text(), literal::QText(literal::kMenuEnde));
     EXPECT_EQ(window.menuBar()->actions(), (QList<QAction*>{c().spiel, c().hilfe}));
-    EXPECT_EQ(c().spiel->text(), "&Spiel");
-    EXPECT_EQ(c().hilfe->text(), "&Hilfe");
+    EXPECT_EQ(c().spiel->text(), literal::QText(literal::kMenuSpiel));
+    EXPECT_EQ(c().hilfe->text(), literal::QText(literal::kMenuHilfe));
     EXPECT_EQ(c().hilfe->menu(), nullptr); // acts on the bar itself
 }
 

@@ -8,6 +8,7 @@ namespace {
 using tessimo::testing::kPatienceMs;
 using tessimo::testing::kScreenH;
 using tessimo::testing::kScreenW;
+using tessimo::testing::PixelMismatch;
 using tessimo::testing::X11Window;
 
 TEST_F(X11Window, MapsCentredWithFixedSizeHints) {
@@ -105,6 +106,41 @@ TEST_F(X11Window, ALossEndsInTheSplashPicture) {
     const QImage lost = Screenshot("loss", {1});
     ExpectSlot(lost, 1, 1);
     ExpectTiles(lost);
+}
+
+// One notice at a time: a loss after a win in the same game (a tile and
+// "&Neu" open the slots again, the count starts again at 1) shows on the
+// screen exactly what a loss alone shows where the notices stand.
+TEST_F(X11Window, ALossAfterAWinShowsTheLossNoticeAlone) {
+    Start(TESSIMO_SCRIPTED_GAME, {"407"});
+    const QRect notices(At({116, 56}), QSize(209, 21)); // Label15 .. Label19, in pixels
+    const auto tenWrong = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            ClickTile(9, 3);
+            ClickOk();
+        }
+    };
+    ChooseFromSpiel("e");
+    tenWrong();
+    const QImage lossAlone = Screenshot("loss-alone", {1}).copy(notices);
+
+    ChooseFromSpiel("e");
+    for (int digit : {4, 0, 7}) {
+        ClickTile(digit);
+    }
+    ClickOk();
+    const QImage win = Screenshot("win-notice", {1}).copy(notices);
+    EXPECT_NE(PixelMismatch(win, lossAlone), "") << "the region shows neither notice";
+    ClickTile(1);
+    ClickNeu();
+    QImage open;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !SlotMismatch(open = ScreenshotOnce("reopened"), 1, 1).empty(); },
+        kPatienceMs))
+        << "\"&Neu\" did not open the slots again";
+    tenWrong();
+    const QImage lossAfterWin = Screenshot("loss-after-win", {1}).copy(notices);
+    EXPECT_EQ(PixelMismatch(lossAfterWin, lossAlone), "");
 }
 
 } // namespace

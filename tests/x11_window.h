@@ -25,6 +25,19 @@
 namespace tessimo::testing {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
+
+// An xdotool --name pattern that matches the text alone.
+inline QString Exactly(std::string_view text) {
+    QString pattern = "^";
+    for (const QChar c : literal::QText(text)) {
+        if (QStringLiteral(".[]{}()*+?^$|\\").contains(c)) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern + "$";
+}
+
 // How long a step may take on a slow, busy machine before the test gives up.
 constexpr int kPatienceMs = 30000;
 
@@ -124,10 +137,10 @@ class X11Window : public ::testing::Test {
         class_ = QFileInfo(program).fileName(); // Qt's WM_CLASS instance name
         game_.start(program, args);
         ASSERT_TRUE(game_.waitForStarted());
-        id_ =
-            Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Tessimo Version 1.0$"})
-                .split('\n')
-                .first();
+        id_ = Run("xdotool",
+                  {"search", "--sync", "--onlyvisible", "--name", Exactly(literal::kTitle)})
+                  .split('\n')
+                  .first();
         ASSERT_FALSE(id_.isEmpty());
         window_ = WindowGeometry();
         client_ =
@@ -182,6 +195,7 @@ class X11Window : public ::testing::Test {
         }
     }
     void ClickOk() { ClickAt(literal::QPixels(literal::kCommand1Place).center()); }
+    void ClickNeu() { ClickAt(literal::QPixels(literal::kCommand2Place).center()); }
 
     // Empty when the slot's inner area shows the digit's portrait exactly.
     std::string SlotMismatch(const QImage& shot, int slot, int digit) const {

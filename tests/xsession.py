@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A private X server and session bus for tests and benchmarks.
 
     with XSession() as s:
@@ -18,19 +18,20 @@ exits with its status.
 
 Xvfb picks a free display itself (-displayfd) and runs with -noreset, so a
 client leaving does not reset the server between runs. Everything started
-here is stopped by its own pid on exit, also when a later step fails.
+here is stopped on exit, also when a later step fails; cleanup.guard() sees
+to what a killed test cannot stop itself.
 """
 import contextlib
 import os
 import select
 import shutil
-import signal
 import socket
 import subprocess
 import sys
 import tempfile
 import time
 
+import cleanup
 from waiting import wait_for
 
 START_S = 30  # how long a busy machine may take to start a server
@@ -52,15 +53,37 @@ def read_line(fd, timeout):
     return data.decode().strip()
 
 
+def started(argv, what, **popen):
+    """argv started with a pipe whose write end it is given as {fd}; the first
+    line it writes there and the process. Stopped again if no line comes."""
+    read_fd, write_fd = os.pipe()
+    try:
+        process = subprocess.Popen([a.format(fd=write_fd) for a in argv], pass_fds=(write_fd,),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **popen)
+        os.close(write_fd)
+        write_fd = None
+        line = read_line(read_fd, START_S)
+    finally:
+        os.close(read_fd)
+        if write_fd is not None:
+            os.close(write_fd)
+    if not line:
+        cleanup.stop(process)
+        raise RuntimeError(f"{what} did not start")
+    return line, process
+
+
 class XSession:
     def __init__(self, screen="1024x768x24"):
         self.screen = screen
         self.env = None
         self._xvfb = None
-        self._bus_pid = None
+        self._bus = None
         self._runtime = None
 
     def __enter__(self):
+        cleanup.guard()
         try:
             self._start()
         except BaseException:
@@ -71,42 +94,24 @@ class XSession:
     def _start(self):
         self._runtime = tempfile.mkdtemp(prefix="tessimo-xdg-")
         os.chmod(self._runtime, 0o700)
-        read_fd, write_fd = os.pipe()
-        try:
-            self._xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
-                 "-screen", "0", self.screen],
-                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL)
-            os.close(write_fd)
-            write_fd = None
-            number = read_line(read_fd, START_S)
-        finally:
-            os.close(read_fd)
-            if write_fd is not None:
-                os.close(write_fd)
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+        number, self._xvfb = started(
+            ["Xvfb", "-displayfd", "{fd}", "-noreset", "-nolisten", "tcp", "-screen", "0",
+             self.screen], "Xvfb")
+        cleanup.remove_if_dead(f"/tmp/.X11-unix/X{number}")  # as a killed Xvfb leaves it
         env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=self._runtime)
         env.pop("WAYLAND_DISPLAY", None)
-        bus = subprocess.run(
-            ["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-            env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True, check=True,
-            timeout=START_S).stdout.split()
-        env["DBUS_SESSION_BUS_ADDRESS"], self._bus_pid = bus[0], int(bus[1])
+        # The bus in the foreground, a child of the test like the X server, its
+        # socket in the session's own folder.
+        env["DBUS_SESSION_BUS_ADDRESS"], self._bus = started(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}",
+             f"--address=unix:path={self._runtime}/bus"], "dbus-daemon", env=env)
         self.env = env
 
     def __exit__(self, *exc):
-        if self._bus_pid:
-            try:
-                os.kill(self._bus_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            self._bus_pid = None
-        if self._xvfb:
-            self._xvfb.terminate()
-            self._xvfb.wait()
-            self._xvfb = None
+        for server in ("_bus", "_xvfb"):
+            if getattr(self, server):
+                cleanup.stop(getattr(self, server))
+                setattr(self, server, None)
         if self._runtime:
             shutil.rmtree(self._runtime, ignore_errors=True)
             self._runtime = None
@@ -131,8 +136,7 @@ def window_manager(env):
             raise RuntimeError("openbox did not start")
         yield wm
     finally:
-        wm.terminate()
-        wm.wait()
+        cleanup.stop(wm)
 
 
 def silent_bus(directory):
@@ -146,7 +150,7 @@ def silent_bus(directory):
     return f"unix:path={path}", listener
 
 
-# Owns a name on the session bus until stdin closes; Debian's python3 has gi.
+# Owns a name on the session bus until stdin closes (python3-gi).
 _OWNER = """
 import sys
 from gi.repository import Gio, GLib
@@ -160,11 +164,10 @@ loop.run()
 
 def own_bus_name(env, name):
     """A process that owns `name` on the session bus of env until it is stopped."""
-    owner = subprocess.Popen(["/usr/bin/python3", "-c", _OWNER, name], env=env,
+    owner = subprocess.Popen([sys.executable, "-c", _OWNER, name], env=env,
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     if owner.stdout.readline().strip() != "owned":
-        owner.kill()
-        owner.wait()
+        cleanup.stop(owner)
         raise RuntimeError(f"could not own {name} on the session bus")
     return owner
 
@@ -172,7 +175,7 @@ def own_bus_name(env, name):
 def serve(screen):
     """Keeps a session for a test written in another language: prints its
     variables and an empty line, and holds it until stdin closes."""
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))  # stop the servers on the way out
+    cleanup.guard()  # SIGTERM stops the servers on the way out
     with XSession(screen) as session:
         for name in ("DISPLAY", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"):
             print(f"{name}={session.env[name]}")
@@ -184,10 +187,15 @@ def serve(screen):
 def run(options, command):
     """Runs command on the xcb platform under a private session; its status."""
     screen = options[options.index("--screen") + 1] if "--screen" in options else "1024x768x24"
+    cleanup.guard()
     with XSession(screen) as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
         with window_manager(env) if "--window-manager" in options else contextlib.nullcontext():
-            return subprocess.run(command, env=env).returncode
+            program = subprocess.Popen(command, env=env)
+            try:
+                return program.wait()
+            finally:
+                cleanup.stop(program)
 
 
 def main(argv):

@@ -4,6 +4,7 @@
 
 #include "model/digits.h"
 #include "model/focus.h"
+#include "model/letter_keys.h"
 #include "model/texts.h"
 #include "rules/procedures.h"
 #include "web/page.h"
@@ -12,23 +13,43 @@ namespace tessimo::web {
 
 namespace {
 
-// The letter of a key as on the key cap: with Alt some systems give another
-// character in `key`, so the physical key ("KeyO") counts first.
+// The character a key produces ("4", "١", "ы", also from the keypad or with
+// Shift on AZERTY) where `key` is one code point, decoded from its UTF-8; 0
+// for a named key ("Enter", "ArrowLeft", "Dead") and for several characters.
+char32_t Character(const std::string& key) {
+    if (key.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(key[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (key.size() != length) {
+        return 0;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        c = c << 6 | (static_cast<unsigned char>(key[i]) & 0x3Fu);
+    }
+    return c;
+}
+
+// The letter an access key goes by: the Latin letter typed (QWERTY, Dvorak,
+// Neo alike); the letter on the key of a US keyboard ("KeyS": 's') where the
+// key types another script (Russian, Hebrew), or with Alt no ASCII character
+// at all, as macOS's Option gives "ø" for O. Linux's browsers give the letter
+// typed with Alt as without it.
 char Letter(const KeyEvent& event) {
+    const char32_t typed = Character(event.key);
+    if (typed < 0x80 && std::isalpha(static_cast<int>(typed))) {
+        return static_cast<char>(std::tolower(static_cast<int>(typed)));
+    }
+    if (!OfAnotherScript(typed) && !(event.alt && (typed == 0 || typed >= 0x80))) {
+        return 0;
+    }
     const std::string& code = event.code;
     if (code.size() == 4 && code.rfind("Key", 0) == 0) {
         return static_cast<char>(std::tolower(static_cast<unsigned char>(code[3])));
     }
-    const std::string& key = event.key;
-    return key.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))
-                           : 0;
-}
-
-// The character a key produces ("4", also from the keypad or with Shift on
-// AZERTY) where it is one byte, which every digit is; 0 for a named key
-// ("Enter", "ArrowLeft") and for any other character.
-char32_t Character(const std::string& key) {
-    return key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
+    return 0;
 }
 
 } // namespace

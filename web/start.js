@@ -1,13 +1,13 @@
 // Starts the game as early as the page can: the window in the page's markup
 // shows from the first frame on, and the game comes in right after that frame,
-// with the clicks and keys that came before it; "Spiel" opens without the game (the
-// browser's own disclosure). Where the browser has no WebAssembly, or cannot
-// run it, the page says so in one sentence. The page assembler
-// (tools/make_page.py) fills in the sentence, Emscripten's runtime and where
-// the WebAssembly comes from: a data block of the page, or a file of the site
-// beside it.
+// with the clicks and keys that came before it; "Spiel" opens without the game
+// (the browser's own disclosure). The page shows the sentence that the game
+// needs JavaScript and WebAssembly, and not the window, until this script has
+// found WebAssembly it may use (the mark "runs" on the document, before the
+// first paint), and again where the game then cannot run. The page assembler
+// (tools/make_page.py) fills in Emscripten's runtime and where the WebAssembly
+// comes from: a data block of the page, or a file of the site.
 (function () {
-  var needs = "@NEEDS@";
   function parsed(then) {
     if (document.readyState == "loading") {
       addEventListener("DOMContentLoaded", then);
@@ -16,21 +16,15 @@
     }
   }
   function without() {
-    var game = document.getElementById("Form1");
-    var line = document.createElement("p");
-    line.id = "NeedsScript";
-    line.className = "nogame large";
-    line.textContent = needs;
-    if (game) {
-      game.replaceWith(line);
-    } else {
-      document.body.append(line);
-    }
+    document.documentElement.classList.remove("runs");
   }
-  if (typeof WebAssembly != "object") {
-    parsed(without);
+  // An empty module: a policy that forbids WebAssembly refuses even that.
+  try {
+    new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+  } catch (error) {
     return;
   }
+  document.documentElement.classList.add("runs");
   // Clicks and keys that come before the game is in, kept for it; a click on
   // "Spiel" stays the browser's, which has opened its menu already.
   var early = [];

@@ -26,10 +26,7 @@ class ButtonKeys final : public QObject {
             }
             // Qt would show the button down and click it 100 ms later, after
             // whatever input comes meanwhile.
-            button_.setFocus(Qt::ShortcutFocusReason);
-            if (button_.isEnabled()) {
-                button_.click();
-            }
+            PressByAccessKey(button_);
             return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
@@ -52,6 +49,13 @@ class ButtonKeys final : public QObject {
 };
 
 } // namespace
+
+void PressByAccessKey(QPushButton& button) {
+    button.setFocus(Qt::ShortcutFocusReason);
+    if (button.isEnabled()) {
+        button.click();
+    }
+}
 
 void PressByKeysAtOnce(QPushButton& button) {
     button.installEventFilter(new ButtonKeys(button));

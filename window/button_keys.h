@@ -10,4 +10,7 @@ namespace tessimo {
 
 void PressByKeysAtOnce(QPushButton& button);
 
+// What the button's access key does: the focus to it, and a click while it is enabled.
+void PressByAccessKey(QPushButton& button);
+
 } // namespace tessimo

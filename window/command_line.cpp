@@ -102,4 +102,24 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> QtOptionValue(int argc, char** argv, std::string_view name) {
+    std::optional<std::string_view> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--" || argument.size() < 2 || argument[0] != '-') {
+            break;
+        }
+        const std::string_view word = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const auto* option = std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                                          [&](const QtOption& o) { return o.name == word; });
+        if (option != kQtOptions.end() && option->value != Value::None && i + 1 < argc) {
+            ++i; // the option's value, even one that starts with a dash
+            if (word == name) {
+                value = argv[i];
+            }
+        }
+    }
+    return value;
+}
+
 } // namespace tessimo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace tessimo {
 
@@ -13,5 +14,11 @@ namespace tessimo {
 // argument; gives nothing, and prints nothing, where the game is to start.
 // The first of these in argv decides.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+
+// The value argv gives one of Qt's options that take the next word ("platform",
+// "display", "visual"), read as Qt reads it, with one dash or two; the last
+// where it comes more than once, none where it is not given. For a command
+// line AnswerCommandLine lets through, before Qt takes its options out of argv.
+std::optional<std::string_view> QtOptionValue(int argc, char** argv, std::string_view name);
 
 } // namespace tessimo

@@ -7,11 +7,11 @@ namespace tessimo {
 std::optional<int> TypedTile(const QKeyEvent& key) {
     constexpr Qt::KeyboardModifiers kHeld =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const QString text = key.text();
-    if (key.isAutoRepeat() || (key.modifiers() & kHeld) || text.size() != 1) {
+    const QList<uint> typed = key.text().toUcs4(); // a digit beyond the BMP is two UTF-16 units
+    if (key.isAutoRepeat() || (key.modifiers() & kHeld) || typed.size() != 1) {
         return std::nullopt;
     }
-    return TileOfKey(text.front().unicode());
+    return TileOfKey(typed.front());
 }
 
 } // namespace tessimo

@@ -13,8 +13,11 @@
 #include "rules/procedures.h"
 #include "window/accessibility.h"
 #include "window/button_keys.h"
+#include "window/close_request.h"
+#include "window/command_keys.h"
 #include "window/digit_keys.h"
 #include "window/fonts.h"
+#include "window/letter_keys.h"
 #include "window/qt_platform.h"
 #include "window/readable_colours.h"
 #include "window/sync.h"
@@ -60,6 +63,7 @@ void GameWindow::BuildMenus() {
     controls_.line1->setObjectName("Line1");
     controls_.ende->setObjectName("Ende");
     controls_.hilfe->setObjectName("Hilfe");
+    spiel->installEventFilter(this);
 }
 
 void GameWindow::BuildControls() {
@@ -147,6 +151,16 @@ void GameWindow::TileClick(int tile) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (const auto item = CommandOfKey(*event)) {
+        ChooseByKey(*item);
+        return;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        if (const std::optional<char> letter = PlaceLetter(*event);
+            letter && PressAccessKeyAt(*event, *letter)) {
+            return;
+        }
+    }
     const std::optional<int> tile = TypedTile(*event);
     if (!tile) {
         QMainWindow::keyPressEvent(event);
@@ -159,6 +173,81 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         form_.Image(*tile).Visible) {
         TileClick(*tile);
     }
+}
+
+bool GameWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Qt drops the close box's request while a modal box blocks the window.
+    if (QApplication::activeModalWidget() != nullptr &&
+        IsCloseRequest(eventType, message, winId())) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (const auto item = CommandOfKey(key)) {
+        ChooseByKey(*item);
+        return true;
+    }
+    if (const std::optional<char> letter = PlaceLetter(key)) {
+        QKeyEvent latin = AsPlaceLetter(key, *letter);
+        QCoreApplication::sendEvent(watched, &latin); // the menu as on a US keyboard
+        return true;
+    }
+    return false;
+}
+
+// F1, Ctrl+N, Ctrl+Q: the menu item's own action, where its menu offers it
+// now; an open menu closes first, as when its item is chosen.
+void GameWindow::ChooseByKey(MenuItem Form::*item) {
+    const MenuItem& chosen = form_.*item;
+    const bool inSpiel = item != &Form::Hilfe;
+    if (!chosen.Enabled || !chosen.Visible ||
+        (inSpiel && (!form_.Spiel.Enabled || !form_.Spiel.Visible))) {
+        return;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    for (auto [member, action] : kMenuActions) {
+        if (member == item) {
+            (controls_.*action)->trigger();
+        }
+    }
+}
+
+// Alt and the letter of a key's place (letter_keys.h): what Qt's access key
+// of that letter does, found by the captions and states of the Form.
+bool GameWindow::PressAccessKeyAt(const QKeyEvent& key, char letter) {
+    const QKeySequence keys(Qt::AltModifier | Qt::Key(Qt::Key_A + (letter - 'a')));
+    const auto holds = [&](const std::string& caption) {
+        return QKeySequence::mnemonic(QString::fromStdString(caption)) == keys;
+    };
+    for (auto [button, widget] : {std::pair{&Form::Command1, controls_.command1},
+                                  std::pair{&Form::Command2, controls_.command2}}) {
+        const CommandButton& b = form_.*button;
+        if (holds(b.Caption)) {
+            if (b.Enabled && b.Visible) {
+                PressByAccessKey(*widget);
+            }
+            return true;
+        }
+    }
+    for (const MenuItem* entry : {&form_.Spiel, &form_.Hilfe}) {
+        if (holds(entry->Caption)) {
+            if (entry->Enabled && entry->Visible) {
+                QKeyEvent latin = AsPlaceLetter(key, letter); // the menu bar's own access keys
+                QCoreApplication::sendEvent(menuBar(), &latin);
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameWindow::Sync() {

@@ -34,8 +34,14 @@ class GameWindow final : public QMainWindow {
   protected:
     // A digit typed while any control of the window has the focus enters its
     // tile as a click on it would, while the tile is enabled, and never while
-    // the help box or the open menu has the keyboard.
+    // the help box or the open menu has the keyboard. F1, Ctrl+N and Ctrl+Q
+    // choose their menu items (command_keys.h); Alt and a letter key of another
+    // script is the access key of that key's place (letter_keys.h).
     void keyPressEvent(QKeyEvent* event) override;
+    // The close box ends the game in every state, also while the help box is open.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The open "&Spiel" menu: F1, Ctrl+N and Ctrl+Q, and its letters by their place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -43,6 +49,8 @@ class GameWindow final : public QMainWindow {
     void Wire();
     void Sync();
     void TileClick(int tile);
+    void ChooseByKey(MenuItem Form::*item);
+    bool PressAccessKeyAt(const QKeyEvent& key, char letter);
     // Runs one event procedure to its end, then shows its end state.
     template <class Procedure> void Click(Procedure&& procedure) {
         procedure();

@@ -51,8 +51,8 @@ QColor ReadableBehind(const QColor& text, QColor background) {
     return background;
 }
 
-// The palette with each text readable on its background, for the active and
-// the inactive window; disabled texts are left as they are.
+} // namespace
+
 QPalette ReadablePalette(const QPalette& theme) {
     QPalette readable = theme;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -66,8 +66,6 @@ QPalette ReadablePalette(const QPalette& theme) {
     }
     return readable;
 }
-
-} // namespace
 
 void KeepTextsReadable(QWidget& window) {
     const QPalette theme = window.palette();

@@ -5,9 +5,15 @@
 // window. (Qt's own selection colour, under white text at 3.7:1, is one.)
 #pragma once
 
+#include <QPalette>
 #include <QWidget>
 
 namespace tessimo {
+
+// The theme's palette with each text readable on its background, in the active
+// and the inactive group (Qt paints a window without the focus, and its open
+// menu, with the inactive one); disabled texts are left as they are.
+QPalette ReadablePalette(const QPalette& theme);
 
 // Gives a window, and so every widget in it, a palette of its own with each
 // text readable on its background (disabled texts as they are); a window

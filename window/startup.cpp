@@ -1,14 +1,19 @@
 #include "window/startup.h"
 
 #include <QScreen>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/texts.h"
+#include "window/command_line.h"
 #include "window/session_bus.h"
+#include "window/x11_visual.h"
 
 namespace tessimo {
 
@@ -30,20 +35,52 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 
-// The display variables that are set, as "NAME=value, ...".
+// Qt's options that choose the display, as the command line gives them.
+struct Chosen {
+    std::optional<std::string> platform, display, visual;
+};
+Chosen chosen;
+
+// "-display :9" where the command line gives the option, else "DISPLAY=:5"
+// where the variable it stands in for is set, else "".
+std::string Setting(const std::optional<std::string>& option, const char* flag,
+                    const char* variable) {
+    if (option) {
+        return std::string(flag) + " " + *option;
+    }
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0' ? std::string(variable) + "=" + value : "";
+}
+
+// What was tried: the displays of the platforms named (all where none is,
+// none for "-platform bogus"), then the platform, e.g. "-display :9, QT_QPA_PLATFORM=xcb".
 std::string DisplayNamed() {
+    const std::string platform = Setting(chosen.platform, "-platform", "QT_QPA_PLATFORM");
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    std::string names = ";" + (chosen.platform ? *chosen.platform : variable ? variable : "");
+    for (char& c : names) { // ";xcb;wayland:option"
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (names == ";") {
+        names = ";xcb;wayland"; // Qt picks one itself where none is named
+    }
     std::string named;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
-            named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
-        }
+    const auto add = [&named](const std::string& part) {
+        named += part.empty() || named.empty() ? part : ", " + part;
+    };
+    const bool x11 = names.find(";xcb") != std::string::npos;
+    const bool wayland = names.find(";wayland") != std::string::npos;
+    add(x11 ? Setting(chosen.display, "-display", "DISPLAY") : "");
+    add(wayland ? Setting(std::nullopt, "", "WAYLAND_DISPLAY") : "");
+    add(platform);
+    if (named.empty()) {
+        named = texts::kNoDisplayNamed;
     }
     return named;
 }
 
 [[noreturn]] void NoDisplay() {
-    const std::string tried = DisplayNamed();
-    std::fprintf(stderr, texts::kNoDisplay, tried.empty() ? texts::kNoDisplayNamed : tried.c_str());
+    std::fprintf(stderr, texts::kNoDisplay, DisplayNamed().c_str());
     std::fflush(stderr);
     std::_Exit(1); // Qt is half made: nothing of it to take down
 }
@@ -59,6 +96,14 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 } // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    // Qt takes its options out of argv as it reads them.
+    for (auto [name, value] :
+         {std::pair{"platform", &chosen.platform}, std::pair{"display", &chosen.display},
+          std::pair{"visual", &chosen.visual}}) {
+        if (const auto given = QtOptionValue(argc, argv, name)) {
+            *value = std::string(*given);
+        }
+    }
     // Where a global menu service is on the bus, Qt would hand it the menu bar
     // and take it out of the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -73,16 +118,22 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
         show(m.type, context, m.text);
     }
     held.clear();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen != nullptr && screen->depth() < kLeastDepth) {
         const int depth = screen->depth();
-        std::string named = DisplayNamed(); // empty for a display given as an option
-        if (named.empty()) {
-            named = QGuiApplication::platformName().toStdString();
-        }
+        const std::string named = DisplayNamed();
         app.reset();
         std::fprintf(stderr, texts::kTooFewColours, depth, named.c_str(), kLeastDepth);
         std::exit(1); // as where no display answers: the game cannot be shown here
+    }
+    // Qt would crash making the window on a visual the screen does not have.
+    if (x11 && chosen.visual &&
+        !IsVisualOfScreen(*chosen.visual, chosen.display ? chosen.display->c_str() : nullptr)) {
+        const std::string named = DisplayNamed();
+        app.reset();
+        std::fprintf(stderr, texts::kNoSuchVisual, chosen.visual->c_str(), named.c_str());
+        std::exit(2); // as for any other value the command line cannot take
     }
     return app;
 }

@@ -1,5 +1,6 @@
 #include "window/widgets.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "assets/pictures.h"
@@ -51,6 +52,31 @@ TileWidget::TileWidget(int digit, QWidget* parent) : QAbstractButton(parent), di
 
 QSize TileWidget::sizeHint() const {
     return assets::TileToDraw(digit_).size();
+}
+
+bool TileWidget::event(QEvent* event) {
+    const bool done = QAbstractButton::event(event);
+    if (event->type() == QEvent::Polish) { // after the style's polish
+        setAttribute(Qt::WA_Hover, false);
+    }
+    return done;
+}
+
+void TileWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton && hitButton(event->position().toPoint());
+    event->setAccepted(pressed_);
+}
+
+// A click is a press and a release of the left button on the tile.
+void TileWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    if (hitButton(event->position().toPoint())) {
+        emit clicked();
+    }
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {

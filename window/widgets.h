@@ -59,6 +59,8 @@ class PictureBoxWidget final : public QFrame {
 // A digit tile: its digit's 30x30 picture without a frame, clicked with the
 // mouse (a typed digit reaches it through the window, digit_keys.h). A
 // disabled tile looks the same as an enabled one; it only takes no clicks.
+// Pressed or under the pointer it looks the same too: it is repainted only
+// where it changes, and a click repaints only what the click changes.
 class TileWidget final : public QAbstractButton {
   public:
     TileWidget(int digit, QWidget* parent);
@@ -66,13 +68,20 @@ class TileWidget final : public QAbstractButton {
     QSize sizeHint() const override;
 
   protected:
+    // The style asks for hover events, each a repaint, on every button it polishes.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Qt's button repaints itself at once on press and on release, each a
+    // frame of its own before the click's: the tile takes its clicks itself.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a fast double click arrives as a double click: it is
     // a click of its own, as a player entering "33" means it.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
   private:
     int digit_;
+    bool pressed_ = false;
 };
 
 } // namespace tessimo

@@ -8,11 +8,39 @@ every judged guess, the message line and the counter described and read as
 their text; and the menu bar with its items."""
 import unittest
 
-from game_page import PageTestCase, blanks, eventually, judged
+from game_page import PageTestCase, blanks, eventually, judged, said
 
 # What a screen reader hears of Image1 .. Image10: the digit under each in the legend.
 DESCRIPTIONS = ["Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4", "Ziffer 5",
                 "Ziffer 6", "Ziffer 7", "Ziffer 8", "Ziffer 9", "Ziffer 0"]
+
+# The page's roles and ARIA attributes by element, with their values once the
+# game is in (None: not set); the tiles' and the slots' come from the facts.
+ARIA = {
+    "Form1": {"aria-busy": None},
+    "MenuBar": {"role": "menubar"},
+    "Spiel": {"role": "menuitem", "aria-haspopup": "menu", "aria-expanded": "false",
+              "aria-keyshortcuts": "Alt+S"},
+    "SpielMenu": {"role": "menu", "aria-labelledby": "Spiel"},
+    "Neu": {"role": "menuitem", "aria-keyshortcuts": "E"},
+    "Line1": {"role": "separator"},
+    "Ende": {"role": "menuitem", "aria-keyshortcuts": "B"},
+    "Hilfe": {"role": "menuitem", "aria-keyshortcuts": "Alt+H"},
+    "Label8": {"role": "status", "aria-label": "Meldung", "aria-atomic": "true", "aria-live": None},
+    "Label2": {"role": "status", "aria-label": "Versuch", "aria-live": "off"},
+    "Command1": {"aria-keyshortcuts": "Alt+O"},
+    "Command2": {"aria-keyshortcuts": "Alt+N"},
+    "Tiles": {"role": "toolbar", "aria-label": "Bilder"},
+    "Picture1": {"role": "img", "aria-label": "Feld 1: Titelbild", "aria-description": ""},
+}
+ATTRIBUTES = """
+const out = {};
+for (const [id, names] of Object.entries(arguments[0])) {
+  const e = document.getElementById(id);
+  out[id] = e === null ? null : Object.fromEntries(names.map(n => [n, e.getAttribute(n)]));
+}
+return out;
+"""
 
 
 class Accessibility(PageTestCase):
@@ -59,6 +87,30 @@ class Accessibility(PageTestCase):
     def named(self, role):
         return [(name, props) for r, name, props in self.nodes() if r == role]
 
+    def attributes(self, want):
+        """The attributes want names, by element, as the document holds them."""
+        return self.browser.js(ATTRIBUTES, {id_: list(names) for id_, names in want.items()})
+
+    def test_aria_attributes_hold_their_values(self):
+        want = dict(ARIA)
+        for k in range(1, 11):
+            tile = self.facts["tiles"][str(k)]
+            want[f"Image{k}"] = {"aria-label": tile["name"], "aria-description": DESCRIPTIONS[k - 1]}
+        self.assertEqual(self.attributes(want), want)
+        self.page.click("Spiel")
+        self.page.expect(menuOpen=True)
+        self.assertEqual(self.attributes({"Spiel": {"aria-expanded": "true"}}),
+                         {"Spiel": {"aria-expanded": "true"}})
+        self.page.load()
+        self.page.click("Hilfe")
+        self.page.expect(boxOpen=True)
+        box = {"MsgBox": {"aria-labelledby": "MsgBoxTitle", "aria-describedby": "MsgBoxText"}}
+        self.assertEqual(self.attributes(box), box)
+        self.assertEqual(self.browser.js(
+            "return [document.getElementById('MsgBoxTitle').textContent,"
+            " document.getElementById('MsgBoxText').textContent]"),
+            [self.facts["helpTitle"], self.facts["helpText"]])
+
     def test_tiles_and_slots_are_named_after_their_portraits(self):
         names = [self.facts["tiles"][str(k)]["name"] for k in range(1, 11)]
         self.assertEqual(names[:2], ["König", "Pirat"])
@@ -94,7 +146,7 @@ class Accessibility(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", pictures=[1])
+        self.page.expect(message=said("right"), pictures=[1])
         self.expect_images(["Feld 1: Titelbild"])
         self.assertEqual(self.described_images(), [("Feld 1: Titelbild", "")])  # no digit
 
@@ -149,13 +201,17 @@ class Accessibility(PageTestCase):
         eventually(lambda: rows(self.nodes()), "the application and its rows")
 
     def test_the_menu_bar_and_its_items(self):
+        # Each item named by its caption, without the access key's "&".
+        spiel, neu, ende, hilfe = (self.facts["texts"]["captions"][id_].replace("&", "")
+                                   for id_ in ("Spiel", "Neu", "Ende", "Hilfe"))
+
         def bar():
             self.assertEqual([name for name, _ in self.named("menubar")], [""])
             items = [(name, props.get("hasPopup")) for name, props in self.named("menuitem")]
-            self.assertEqual(items, [("Spiel", "menu"), ("Hilfe", None)])
+            self.assertEqual(items, [(spiel, "menu"), (hilfe, None)])
 
         def spiel_expanded(expanded):
-            self.assertEqual(dict(self.named("menuitem"))["Spiel"].get("expanded"), expanded)
+            self.assertEqual(dict(self.named("menuitem"))[spiel].get("expanded"), expanded)
 
         eventually(bar, "the menu bar")
         eventually(lambda: spiel_expanded(False), "Spiel closed")
@@ -163,7 +219,7 @@ class Accessibility(PageTestCase):
         self.page.expect(menuOpen=True)
         eventually(lambda: self.assertEqual(
             sorted(name for name, _ in self.named("menuitem")),
-            sorted(["Spiel", "Hilfe", "Neu Starten", "Beenden"])), "the open menu")
+            sorted([spiel, hilfe, neu, ende])), "the open menu")
         eventually(lambda: spiel_expanded(True), "Spiel open")
 
 

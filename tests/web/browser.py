@@ -1,6 +1,7 @@
 """The browsers for the page's tests and benchmarks, through python3-selenium:
 headless Chromium (Debian's chromium-driver) and WebKitGTK, Safari's engine
-(Debian's webkit2gtk-driver: its MiniBrowser on a private Xvfb).
+(Debian's webkit2gtk-driver: its MiniBrowser on a private Xvfb); and headless
+Firefox ESR through its own WebDriver BiDi (firefox.py, which this hands over to).
 
     with Browser() as b:          # the engine TESSIMO_BROWSER names, Chromium if none
         b.viewport(360, 740)      # the page's viewport in CSS px, before or after open
@@ -9,18 +10,22 @@ headless Chromium (Debian's chromium-driver) and WebKitGTK, Safari's engine
         b.screenshot()            # the viewport as an RGB image, in device pixels
 
 Every run gets a new, empty profile that is removed afterwards, and the
-browser is told not to talk to any server of its own. Chromium is given its
+browser is told not to talk to any server of its own. The driver runs in a
+process group of its own, which is killed on the way out with whatever the
+browser left in it (cleanup.guard() sees to the rest). Chromium is given its
 viewport by emulation. WebKitGTK's window is never narrower than its toolbar,
 so it shows the page in a frame of the viewport's size, which the page sees
 as its viewport; without a viewport the page fills the window.
 """
 import base64
+import contextlib
 import glob
 import io
 import json
 import os
 import pathlib
 import shutil
+import signal
 import sys
 import tempfile
 import unittest
@@ -34,6 +39,7 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))  # tests/
+import cleanup  # noqa: E402
 import waiting  # noqa: E402
 from xsession import XSession, window_manager  # noqa: E402
 
@@ -53,6 +59,9 @@ FLAGS = [
 
 # For checks that read what only Chromium's DevTools protocol tells.
 needs_devtools = unittest.skipUnless(ENGINE == "chromium", "needs Chromium's DevTools protocol")
+# For checks that run a script of their own before the page's (on_new_document):
+# Chromium's DevTools and Firefox's BiDi can, WebKitGTK's WebDriver cannot.
+needs_preload = unittest.skipIf(ENGINE == "webkit", "WebKitGTK runs no script before the page's")
 
 # WebKitGTK's frame, with a strip under it whose colour a screenshot waits for.
 FRAME_HOST = """<!DOCTYPE html>
@@ -65,7 +74,21 @@ iframe {{ display: block; border: 0; width: {w}px; height: {h}px; }}
 STRIP = 8
 
 
+def _kill_group(service):
+    """Whatever the driver's process group still holds: the browser it started."""
+    try:
+        os.killpg(service.process.pid, signal.SIGKILL)
+    except (AttributeError, ProcessLookupError):
+        pass  # never started, or nothing left
+
+
 class Browser:
+    def __new__(cls, *args, engine=None, **kwargs):
+        if cls is Browser and (engine or ENGINE) == "firefox":
+            import firefox  # a Browser of its own, which speaks WebDriver BiDi
+            return super().__new__(firefox.Firefox)
+        return super().__new__(cls)
+
     def __init__(self, scale=1, extra_flags=(), log_network=False, engine=None):
         self.engine = engine or ENGINE
         self.scale = scale
@@ -75,7 +98,7 @@ class Browser:
         self._profile = None
         self._session = None
         self._manager = None
-        self._service = None
+        self._service = None  # the driver, in a process group of its own
         self._frame = None  # WebKitGTK: the viewport's size while the page is in a frame
         self._address = None
         self._drawn = 0  # the strip's last colour
@@ -85,6 +108,7 @@ class Browser:
         return self.engine == "chromium"
 
     def __enter__(self):
+        cleanup.guard()
         self._profile = tempfile.mkdtemp(prefix=f"tessimo-{self.engine}-")
         try:
             if self.chromium:
@@ -108,7 +132,9 @@ class Browser:
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        self.driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
+        self._service = ChromeService(CHROMEDRIVER, popen_kw={"process_group": 0})
+        self.driver = webdriver.Chrome(service=self._service, options=options)
+        cleanup.own_group(self._service.process.pid)
 
     def _start_webkit(self):
         # Room for a 2560 x 1440 viewport beside the toolbar; GDK_SCALE sets the pixel ratio.
@@ -124,8 +150,9 @@ class Browser:
                    WEBKIT_SKIA_ENABLE_CPU_RENDERING="1",
                    HOME=str(home), XDG_CACHE_HOME=str(home / "cache"),
                    XDG_CONFIG_HOME=str(home / "config"), XDG_DATA_HOME=str(home / "data"))
-        self._service = WebKitService(WEBKITDRIVER, env=env)
+        self._service = WebKitService(WEBKITDRIVER, env=env, popen_kw={"process_group": 0})
         self._service.start()
+        cleanup.own_group(self._service.process.pid)
         options = WebKitOptions()
         # Selenium's own default capabilities for WebKitGTK name "platform", and it warns of that.
         warnings.filterwarnings("ignore", "platform is not a w3c capability", DeprecationWarning)
@@ -134,22 +161,27 @@ class Browser:
         self.driver = RemoteDriver(command_executor=self._service.service_url, options=options)
 
     def __exit__(self, *exc):
-        if self.driver:
-            self.driver.quit()
-            self.driver = None
-        if self._service:
-            self._service.stop()
-            self._service = None
-        if self._manager:
-            self._manager.__exit__(None, None, None)
-            self._manager = None
-        if self._session:
-            self._session.__exit__(None, None, None)
-            self._session = None
-        if self._profile:
-            shutil.rmtree(self._profile, ignore_errors=True)
-            self._profile = None
+        driver, self.driver = self.driver, None
+        try:
+            if driver:
+                driver.quit()
+        finally:
+            self._stop()
         return False
+
+    def _stop(self):
+        """What follows the browser's end, last to first, each also when one failed."""
+        with contextlib.ExitStack() as steps:
+            if self._profile:
+                steps.callback(shutil.rmtree, self._profile, ignore_errors=True)
+            if self._session:
+                steps.callback(self._session.__exit__, None, None, None)
+            if self._manager:
+                steps.callback(self._manager.__exit__, None, None, None)
+            if self._service:
+                steps.callback(_kill_group, self._service)
+                steps.callback(self._service.stop)
+            self._profile = self._session = self._manager = self._service = None
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -160,6 +192,10 @@ class Browser:
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    def on_new_document(self, source):
+        """Runs source in every new document of the page, before its own scripts."""
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def requests(self):
         """The addresses of the requests made since the last call (needs

@@ -29,10 +29,11 @@ PAGE = pathlib.Path(os.environ.get("TESSIMO_PAGE", "build/web/tessimo.html")).re
 FACTS_JS = os.environ.get("TESSIMO_PAGE_FACTS", "build/web/tests/web/web_page_facts.js")
 NODE = os.environ.get("TESSIMO_NODE") or "node"
 
-# The window in the page's markup, marked busy until the game is in; and the game in.
-BUSY = "return document.getElementById('Form1').hasAttribute('aria-busy')"
+# The window in the page's markup, marked busy until the game is in; and the
+# game in, the mark taken away.
+BUSY = "return document.getElementById('Form1').getAttribute('aria-busy') === 'true'"
 GAME_IN = ("const w = document.getElementById('Form1');"
-           "return w !== null && !w.hasAttribute('aria-busy')")
+           "return w !== null && w.getAttribute('aria-busy') === null")
 
 # 10:17:42.250 on a winter's day, as the page's clock reads it (TZ=UTC).
 FROZEN_CLOCK = "Date.now = () => 1767262662250;"
@@ -65,13 +66,24 @@ def tile_of(digit):
     return next(int(k) for k, t in facts()["tiles"].items() if t["digit"] == digit)
 
 
+def said(kind):
+    """The message line's text as page_facts prints it: "greeting", "smaller",
+    "larger", "over" or "right"."""
+    return facts()["texts"]["messages"][kind]
+
+
+def caption(n):
+    """LabelN's caption as page_facts prints it (a notice's, while it shows)."""
+    return facts()["texts"]["labels"][str(n)]
+
+
 def judged(hidden, guess):
     """The message the rules give for a guess: texts compared character by character."""
     if hidden < guess:
-        return "kleiner!!!"
+        return said("smaller")
     if hidden > guess:
-        return "größer!!!"
-    return "Ja, richtig!!!"
+        return said("larger")
+    return said("right")
 
 
 # Everything the page shows, read in one script.
@@ -246,7 +258,7 @@ class GamePage:
         self.click("Spiel")
         self.expect(menuOpen=True)
         self.click("Neu")
-        return self.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+        return self.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
 
     def message(self):
         return self.state()["labels"].get("8")
@@ -260,15 +272,15 @@ class GamePage:
             self.expect(ok=True)
             self.ok()
             s = self.expect(lambda s: self._judged(s, attempt))
-            if s["labels"]["8"] == "Ja, richtig!!!":
+            if s["labels"]["8"] == said("right"):
                 return guess
-        assert s["labels"]["8"] == "Vorbei...!!!", s
+        assert s["labels"]["8"] == said("over"), s
         return s["labels"]["19"]
 
     @staticmethod
     def _judged(s, attempt):
         """Attempt (1..10) has been judged: the counter moved on, or the game ended."""
-        ended = s["labels"]["8"] in ("Ja, richtig!!!", "Vorbei...!!!") and s["pictures"] == [1]
+        ended = s["labels"]["8"] in (said("right"), said("over")) and s["pictures"] == [1]
         assert ended or s["labels"]["2"] == str(attempt + 1), s
 
 
@@ -280,14 +292,11 @@ class PageTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.facts = facts()
         cls.browser = browser.Browser().__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)  # also if the rest fails
         cls.page = GamePage(cls.browser)
         cls.page.load()
         cls.hidden = cls.page.learn_hidden_number()
         assert len(cls.hidden) == 3 and cls.hidden.isdigit(), cls.hidden
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.page.load()

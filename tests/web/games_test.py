@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Whole games through the page, by mouse and by touch, against the rules: a
 loss at the tenth attempt, a win, a right tenth attempt, "&OK" after "&Neu"
-judging "000", a partial entry judged "700", and "&Beenden"; and the window
+judging "000", a partial entry judged "700", a loss after a win showing the
+loss notice alone, and "&Beenden"; and the window
 written into the page before the game is in: "Spiel" opens at once, what the
 player does meanwhile reaches the game once it is, and the game's first pass
 over the page, which writes every element, changes nothing in it."""
@@ -11,10 +12,13 @@ import pathlib
 import tempfile
 import unittest
 
+from PIL import ImageChops
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, needs_devtools
-from game_page import BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, judged, picture, tile_of
+import pixels
+from browser import Browser, needs_devtools, needs_preload
+from game_page import (BUSY, GAME_IN, PAGE, GamePage, PageTestCase, blanks, caption, judged,
+                       picture, said, tile_of)
 
 # Holds the page's WebAssembly back until the test lets it go, so that the
 # window in the page stands alone, as it does for a moment on a slow machine.
@@ -75,8 +79,8 @@ class Games(PageTestCase):
                 self.page.enter(g)
                 self.page.expect(ok=True)
                 self.page.ok()
-        s = self.page.expect(message="Vorbei...!!!", counter="1", labels={
-            "18": "Die Zahl war :", "19": self.hidden, "15": None, "16": None, "17": None,
+        s = self.page.expect(message=said("over"), counter="1", labels={
+            "18": caption(18), "19": self.hidden, "15": None, "16": None, "17": None,
             "12": None, "13": None}, pictures=[1], tiles=[False] * 10, ok=False, neu=False)
         self.assertIn("3", s["labels"])
 
@@ -87,8 +91,8 @@ class Games(PageTestCase):
             self.page.expect(lambda s: self.assertEqual(
                 sorted(s["pictures"]), sorted(filled + blanks()[slot:])), ok=slot == 3, neu=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1", labels={
-            "15": "Du hast", "16": "1", "17": "Versuch(e) gebraucht.", "18": None, "19": None},
+        self.page.expect(message=said("right"), counter="1", labels={
+            "15": caption(15), "16": "1", "17": caption(17), "18": None, "19": None},
             pictures=[1], tiles=[True] * 10, ok=False, neu=False)
         # After a win the tiles stay open: a click fills nothing but enables "&Neu",
         # which brings the blank boxes back, and further guesses are counted anew.
@@ -106,7 +110,7 @@ class Games(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!", counter="1",
+        self.page.expect(message=said("right"), counter="1",
                          labels={"16": "10", "18": None, "19": None},
                          tiles=[False] * 10, pictures=[1])
 
@@ -153,7 +157,7 @@ class Games(PageTestCase):
             self.page.tap("Spiel")
             self.page.expect(menuOpen=True)
             self.page.tap("Neu")
-            self.page.expect(message="Und...los!!!", pictures=blanks())
+            self.page.expect(message=said("greeting"), pictures=blanks())
             guess = wrong_guesses(self.hidden, 1)[0]
             for c in guess:
                 self.page.tap(f"Image{tile_of(int(c))}")
@@ -175,7 +179,7 @@ class Games(PageTestCase):
                 self.page.tap(f"Image{tile_of(int(c))}")
             self.page.expect(ok=True)
             self.page.tap("Command1")
-            self.page.expect(message="Ja, richtig!!!", labels={"16": "2"})
+            self.page.expect(message=said("right"), labels={"16": "2"})
         finally:
             b.cdp("Emulation.clearDeviceMetricsOverride")
             b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
@@ -205,12 +209,61 @@ class Games(PageTestCase):
             sorted(s["labels"]), sorted(["1", "2", "3", "4", "5", "6", "7", "8"])), pictures=[1])
 
 
-@needs_devtools
+class OneNoticeAtATime(PageTestCase):
+    """A loss after a win in the same game (a tile and "&Neu" open the slots
+    again, the count starts again at 1) shows, where the notices stand,
+    exactly what a loss alone shows, pixel for pixel."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.viewport(800, 600)  # WebKitGTK's screenshots need one
+
+    def notices(self, name):
+        """The screenshot's pixels where Label15 .. Label19 stand, kept as NAME."""
+        shot = pixels.keep(self.browser.screenshot(), f"{self.browser.engine}-notices-{name}")
+        first, last = self.facts["labels"]["15"]["rect"], self.facts["labels"]["17"]["rect"]
+        client, s = self.page.rect("Form1Client"), self.page.scale()
+        region = {"x": client["x"] + first[0] * s, "y": client["y"] + first[1] * s,
+                  "width": (last[0] + last[2] - first[0]) * s, "height": first[3] * s}
+        return shot.crop(pixels.box(region, self.browser.js("return devicePixelRatio")))
+
+    def lose(self):
+        """Ten wrong guesses, counted from the counter as it stands at 1."""
+        for attempt, g in enumerate(wrong_guesses(self.hidden, 10), start=1):
+            self.page.enter(g)
+            self.page.ok()
+            if attempt < 10:
+                self.page.expect(counter=str(attempt + 1), pictures=blanks())
+        return self.page.expect(message=said("over"), pictures=[1], labels={
+            "15": None, "16": None, "17": None, "18": caption(18), "19": self.hidden})
+
+    def test_a_loss_after_a_win_shows_the_loss_notice_alone(self):
+        self.page.new_game()
+        self.lose()
+        alone = self.notices("loss-alone")
+        self.page.new_game()
+        self.page.enter(self.hidden)
+        self.page.ok()
+        self.page.expect(message=said("right"), labels={"16": "1", "18": None})
+        self.assertIsNotNone(ImageChops.difference(self.notices("win"), alone).getbbox(),
+                             "the region shows neither notice")
+        self.page.tile(5)
+        self.page.expect(neu=True)
+        self.page.neu()
+        self.page.expect(pictures=blanks(), counter="1")
+        self.lose()
+        after = self.notices("loss-after-win")
+        self.assertIsNone(ImageChops.difference(after, alone).getbbox(),
+                          "the loss after a win looks other than a loss alone")
+
+
+@needs_preload
 class BeforeTheGameIsIn(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD})
+        self.browser.on_new_document(HOLD)
         self.page = GamePage(self.browser)
         self.browser.open(self.page.address)
         self.browser.wait_for("return document.readyState === 'complete'", "the window in the page")
@@ -235,7 +288,7 @@ class BeforeTheGameIsIn(unittest.TestCase):
         self.page.click("Neu")
         self.assertEqual(self.page.quiet()["labels"].get("8"), "")  # no game yet
         self.let_the_game_in()
-        self.page.expect(message="Und...los!!!", pictures=blanks(), counter="1", menuOpen=False)
+        self.page.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
 
     def test_a_key_before_the_game_is_in_reaches_it(self):
         self.page.alt("h")

@@ -12,7 +12,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from browser import needs_devtools
-from game_page import PageTestCase, blanks, judged, picture, tile_of
+from game_page import PageTestCase, blanks, judged, picture, said, tile_of
 
 KEYPAD = {str(d): getattr(Keys, f"NUMPAD{d}") for d in range(10)}
 
@@ -71,13 +71,13 @@ class Keyboard(PageTestCase):
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys("e")
-        self.page.expect(menuOpen=False, message="Und...los!!!")
+        self.page.expect(menuOpen=False, message=said("greeting"))
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys(Keys.ARROW_DOWN)
         self.page.expect(focus="Ende")
         self.page.keys(Keys.ARROW_DOWN, Keys.ENTER)  # back to "N&eu Starten", chosen by Return
-        self.page.expect(menuOpen=False, message="Und...los!!!")
+        self.page.expect(menuOpen=False, message=said("greeting"))
         self.page.alt("s")
         self.page.expect(menuOpen=True)
         self.page.keys("b")
@@ -125,7 +125,7 @@ class Keyboard(PageTestCase):
     def test_a_whole_game_by_keyboard_alone_with_the_arrow_keys(self):
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         self.assertEqual(self.tab_order()[-1], "Image1")
         for _ in range(6):  # Tab on to the tile row
             self.page.keys(Keys.TAB)
@@ -139,12 +139,12 @@ class Keyboard(PageTestCase):
             self.page.expect(focus=f"Image{target}")
             self.expect_entry(self.hidden[:slot])
         self.page.alt("o")
-        self.page.expect(message="Ja, richtig!!!", labels={"16": "1"})
+        self.page.expect(message=said("right"), labels={"16": "1"})
 
     def test_a_won_and_a_lost_game_by_the_digit_keys(self):
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         wrong = [g for g in ("000", "999", "111", "888", "222", "777", "333", "666", "444", "555",
                              "123") if g != self.hidden][:10]
         self.page.keys("9", "1")
@@ -159,16 +159,16 @@ class Keyboard(PageTestCase):
         self.page.keys(*self.hidden)
         self.page.expect(ok=True)
         self.page.alt("o")
-        self.page.expect(message="Ja, richtig!!!", labels={"16": "10"}, tiles=[False] * 10)
+        self.page.expect(message=said("right"), labels={"16": "10"}, tiles=[False] * 10)
         self.page.alt("s")
         self.page.keys("e")
-        self.page.expect(message="Und...los!!!")
+        self.page.expect(message=said("greeting"))
         for attempt, guess in enumerate(wrong, start=1):
             self.page.keys(*guess)
             self.page.expect(ok=True)
             self.page.alt("o")
             self.page.expect(counter=str(attempt + 1) if attempt < 10 else "1")
-        self.page.expect(message="Vorbei...!!!", labels={"19": self.hidden}, tiles=[False] * 10)
+        self.page.expect(message=said("over"), labels={"19": self.hidden}, tiles=[False] * 10)
 
     def test_each_digit_on_the_main_row_and_the_keypad_enters_its_tile(self):
         self.page.new_game()
@@ -239,6 +239,49 @@ class Keyboard(PageTestCase):
         self.expect_entry("1")
         press("2", "Digit2", True)
         self.expect_entry("12")
+
+    @needs_devtools
+    def test_every_scripts_digits_enter_their_tiles(self):
+        """Arabic-Indic, Extended Arabic-Indic, fullwidth and a digit beyond the
+        BMP count as their values; superscript two (no decimal digit) does not."""
+        def press(key, code):
+            for kind in ("keyDown", "keyUp"):
+                self.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": kind, "key": key, "code": code, "text": key if kind == "keyDown" else ""})
+
+        self.page.new_game()
+        press("\u00b2", "Digit2")
+        self.assertEqual(self.page.quiet()["pictures"], blanks())
+        for typed, code, guess in (("\u0664", "Digit4", "4"), ("\u06f0", "Digit0", "40"),
+                                   ("\uff17", "Digit7", "407")):
+            press(typed, code)
+            self.expect_entry(guess)
+        self.page.neu()
+        press("\U0001d7d7", "Digit9")  # MATHEMATICAL BOLD DIGIT NINE
+        self.expect_entry("9")
+
+    @needs_devtools
+    def test_with_alt_a_key_that_types_no_ascii_goes_by_its_place(self):
+        """macOS's Option+O types "ø" and Option+N a dead key; without Alt a
+        Latin letter (Turkish F's "ğ" where QWERTY has E) is what it types."""
+        def press(key, code, alt):
+            for kind in ("keyDown", "keyUp"):
+                self.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": kind, "key": key, "code": code, "modifiers": 1 if alt else 0})
+
+        self.page.new_game()
+        self.page.enter("123")
+        self.page.expect(ok=True)
+        press("\u00f8", "KeyO", True)
+        self.page.expect(pictures=blanks(), counter="2")
+        self.page.enter("45")
+        self.expect_entry("45")
+        press("Dead", "KeyN", True)
+        self.page.expect(pictures=blanks(), neu=False)
+        self.page.alt("s")
+        self.page.expect(menuOpen=True)
+        press("\u011f", "KeyE", False)
+        self.assertEqual(self.page.quiet()["menuOpen"], True)
 
     @needs_devtools
     def test_a_held_digit_key_enters_its_digit_once(self):

@@ -9,7 +9,7 @@ import unittest
 
 import pixels
 from browser import Browser
-from game_page import GamePage, blanks, facts, picture
+from game_page import GamePage, blanks, facts, picture, said
 from look import check_pictures, check_places, expected_rects, legend_misses
 VIEWPORT = (800, 600)
 # Label6 as the game writes it: four spaces, then 1..9 and 0 with runs of 8, 9, 8, 9, 9, 8, 9, 9, 9.
@@ -24,12 +24,9 @@ class Layout(unittest.TestCase):
         cls.facts = facts()
         cls.want = expected_rects(cls.facts)
         cls.browser = Browser(scale=cls.scale).__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)  # also if the rest fails
         cls.browser.viewport(*VIEWPORT)
         cls.page = GamePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.page.load()
@@ -54,7 +51,7 @@ class Layout(unittest.TestCase):
         self.page.enter(hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!")
+        self.page.expect(message=said("right"))
         self.assertIn("Label17", self.check_places("after a win"))
 
     def test_each_legend_numeral_stands_under_the_middle_of_its_tile(self):

@@ -12,7 +12,7 @@ from selenium.webdriver.common.keys import Keys
 
 import pixels
 from browser import needs_devtools
-from game_page import PageTestCase, blanks, picture
+from game_page import PageTestCase, blanks, picture, said
 
 VIEWPORT = (1280, 800)
 
@@ -66,7 +66,7 @@ class Legibility(PageTestCase):
         self.page.enter(self.hidden)
         self.page.expect(ok=True)
         self.page.ok()
-        self.page.expect(message="Ja, richtig!!!")
+        self.page.expect(message=said("right"))
         self.assert_readable(["Label3", "Label15", "Label16", "Label17", "Label8"], "won")
         self.page.alt("s")
         self.page.keys("b")

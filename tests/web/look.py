@@ -57,6 +57,16 @@ def legend_misses(shot, page, tiles, dpr):
     return out
 
 
+# Where an element's background picture stands in it (CSS px) and its size (its pixels).
+BACKGROUND = """
+const [id, done] = arguments, style = getComputedStyle(document.getElementById(id));
+const picture = new Image();
+picture.src = style.backgroundImage.match(/url\\("?(.*?)"?\\)/)[1];
+picture.decode().then(() => done([parseFloat(style.backgroundPositionX), parseFloat(style.backgroundPositionY),
+                                  picture.naturalWidth, picture.naturalHeight]));
+"""
+
+
 def check_pictures(test, shot, page, dpr):
     """Checks the shown portraits and tiles against their bitmaps scaled by
     nearest neighbour, from a screenshot."""
@@ -69,7 +79,10 @@ def check_pictures(test, shot, page, dpr):
     for id_, inset, bitmap in boxes + tiles:
         r = page.rect(id_)
         origin = ((r["x"] + inset * s) * dpr, (r["y"] + inset * s) * dpr)
-        colours, exact = pixels.nearest_neighbour_misses(shot, pixels.load(bitmap), origin, s * dpr)
+        # The picture the bitmap is drawn from: the tiles are one picture of them all.
+        x, y, width, height = page.b.js_async(BACKGROUND, id_)
+        sheet = ((r["x"] + x * s) * dpr, (r["y"] + y * s) * dpr, width, height)
+        colours, exact = pixels.nearest_neighbour_misses(shot, pixels.load(bitmap), origin, s * dpr, sheet)
         test.assertEqual(colours[:5], [], f"{id_}: colours that no pixel of {bitmap.name} has")
         test.assertGreater(exact, 0.8, f"{id_}: pixels not where nearest neighbour puts them")
 

@@ -64,16 +64,19 @@ def soft_share(image, limit=48):
     return soft / drawn
 
 
-def nearest_neighbour_misses(shot, bitmap, origin, step):
+def nearest_neighbour_misses(shot, bitmap, origin, step, sheet=None):
     """Compares what `shot` shows of `bitmap`, drawn with its top-left corner
     at device pixel `origin` (x, y, fractions allowed) and `step` device
     pixels a bitmap pixel, with the bitmap scaled by nearest neighbour.
     Returns (colours, exact): the colours shown that the bitmap has nowhere
     (smoothing makes new ones), and the share of pixels that are exactly the
     bitmap pixel their middle falls on, with the corner moved by up to a
-    device pixel (engines put drawings on whole pixels). The two outermost
-    device pixels, where the drawing's edge may blend with the frame, are
-    left out."""
+    device pixel (engines put drawings on whole pixels), or with the picture
+    stretched over the whole device pixels nearest its box (as Firefox draws
+    it): the bitmap's own, or, where it is part of a larger picture, `sheet`,
+    that picture's corner (device pixels) and size (its pixels). The two
+    outermost device pixels, where the drawing's edge may blend with the
+    frame, are left out."""
     width, height = bitmap.size
     x0, y0 = origin
     region = (math.ceil(x0) + 2, math.ceil(y0) + 2,
@@ -82,16 +85,23 @@ def nearest_neighbour_misses(shot, bitmap, origin, step):
     source = bitmap.convert("RGB")
     palette = {c for _, c in source.getcolors(width * height)}
     colours = sorted({c for _, c in shown.getcolors(shown.width * shown.height)} - palette)
+    # Each candidate: the drawing's corner and its device pixels per bitmap pixel, across and down.
+    shifts = (-1, -0.5, 0, 0.5, 1)
+    candidates = [(x0 + dx, y0 + dy, step, step) for dx in shifts for dy in shifts]
+    sx, sy, sheet_width, sheet_height = sheet or (x0, y0, width, height)
+    left, top = round(sx), round(sy)
+    across = (round(sx + sheet_width * step) - left) / sheet_width
+    down = (round(sy + sheet_height * step) - top) / sheet_height
+    candidates.append((left + (x0 - sx) / step * across, top + (y0 - sy) / step * down, across, down))
     best = 0.0
-    for dx in (-1, -0.5, 0, 0.5, 1):
-        for dy in (-1, -0.5, 0, 0.5, 1):
-            # Shown pixel u takes bitmap pixel floor((u + 0.5 - x0) / step).
-            expected = source.transform(shown.size, Image.AFFINE, (
-                1 / step, 0, (region[0] - x0 - dx) / step, 0, 1 / step, (region[1] - y0 - dy) / step),
-                resample=Image.NEAREST)
-            r, g, b = ImageChops.difference(shown, expected).split()
-            same = ImageChops.lighter(r, ImageChops.lighter(g, b)).histogram()[0]
-            best = max(best, same / (shown.width * shown.height))
+    for left, top, across, down in candidates:
+        # Shown pixel u takes bitmap pixel floor((u + 0.5 - left) / across).
+        expected = source.transform(shown.size, Image.AFFINE, (
+            1 / across, 0, (region[0] - left) / across, 0, 1 / down, (region[1] - top) / down),
+            resample=Image.NEAREST)
+        r, g, b = ImageChops.difference(shown, expected).split()
+        same = ImageChops.lighter(r, ImageChops.lighter(g, b)).histogram()[0]
+        best = max(best, same / (shown.width * shown.height))
     return colours, best
 
 

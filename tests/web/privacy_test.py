@@ -3,7 +3,9 @@
 nowhere in the document or in Chromium's accessibility tree while a game is
 in play (only the loss notice shows it); the page makes no request but for
 itself, from file:// and from a web server; it stores nothing, and a reload
-starts in the splash view; its icon is inside it, the font's licence beside it."""
+starts in the splash view; its icon is inside it, the font's licence beside it.
+The accessibility tree, the cookie jar and the storage used are read in
+Chromium (its DevTools); the rest in every engine that runs this."""
 import base64
 import http.server
 import pathlib
@@ -11,7 +13,7 @@ import threading
 import unittest
 
 from browser import Browser
-from game_page import PAGE, GamePage
+from game_page import PAGE, GamePage, said
 
 # Every text of the page and of its elements' attributes, one by one.
 TEXTS = """
@@ -28,14 +30,16 @@ return out;
 class HiddenNumber(unittest.TestCase):
     def setUp(self):
         self.browser = Browser().__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)  # also if the rest fails
         self.page = GamePage(self.browser)
         self.page.load()
-        self.browser.cdp("Accessibility.enable")
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
+        if self.browser.chromium:
+            self.browser.cdp("Accessibility.enable")
 
     def ax_texts(self):
+        """The texts of the accessibility tree (Chromium's; none elsewhere)."""
+        if not self.browser.chromium:
+            return []
         out = []
         for node in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]:
             for field in ("name", "value", "description"):
@@ -52,10 +56,11 @@ class HiddenNumber(unittest.TestCase):
 
     def test_the_hidden_number_shows_only_in_the_loss_notice(self):
         hidden = self.page.learn_hidden_number()
-        if self.page.message() == "Vorbei...!!!":
+        if self.page.message() == said("over"):
             # The check can see it: after a loss it stands in the notice.
             self.assertIn(hidden, self.browser.js(TEXTS))
-            self.assertIn(hidden, self.ax_texts())
+            if self.browser.chromium:
+                self.assertIn(hidden, self.ax_texts())
         self.page.new_game()  # the same number again, the clock being held
         self.assert_nowhere(hidden, "after a new game")
         attempt = 1
@@ -102,9 +107,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class NetworkAndStorage(unittest.TestCase):
     def setUp(self):
         self.browser = Browser(log_network=True).__enter__()
-
-    def tearDown(self):
-        self.browser.__exit__(None, None, None)
+        self.addCleanup(self.browser.__exit__, None, None, None)
 
     def play_a_little(self, page):
         page.load()
@@ -123,7 +126,8 @@ class NetworkAndStorage(unittest.TestCase):
         self.browser.requests()
         self.play_a_little(page)
         requests = self.browser.requests()
-        self.assertIn(PAGE.as_uri(), requests)
+        if self.browser.chromium:  # Firefox tells of no file:// request
+            self.assertIn(PAGE.as_uri(), requests)
         others = [u for u in requests if u != PAGE.as_uri() and not u.startswith("data:")]
         self.assertEqual(others, [])
 
@@ -150,9 +154,10 @@ class NetworkAndStorage(unittest.TestCase):
                   cookie: document.cookie, local: localStorage.length, session: sessionStorage.length,
                   databases: dbs.length, caches: caches.length}));""")
             self.assertEqual(stored, {"cookie": "", "local": 0, "session": 0, "databases": 0, "caches": 0})
-            self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
-            usage = self.browser.cdp("Storage.getUsageAndQuota", {"origin": address.rsplit("/", 1)[0]})
-            self.assertEqual(usage["usage"], 0)
+            if self.browser.chromium:
+                self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
+                usage = self.browser.cdp("Storage.getUsageAndQuota", {"origin": address.rsplit("/", 1)[0]})
+                self.assertEqual(usage["usage"], 0)
             # A reload begins again in the splash view.
             page.load()
             page.expect(pictures=[1], message="", tiles=[False] * 10)

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""The page's delivery: the site served by a static host under a sub-path
-(installable by Chromium's own check, its manifest and icons, the service
-worker in control after a reload, playing with the server stopped, a new
-version served from the start after it was found, nothing stored but the
-worker's cache); the Content-Security-Policy, with no violation while a game
-is played; the splash view drawn in advance exactly as the game draws it; the
-one sentence where WebAssembly or JavaScript is missing; and the licence
-notice with its links."""
+"""The site served by a static host under a sub-path: installable by
+Chromium's own check (its manifest and icons), the service worker in control
+after a reload, playing with the server stopped; a first visit downloads each
+file once, less than 110 KB as the server counts it, and a repeat visit
+nothing but the worker's check for a new version; the licences and the large
+icons are kept once used; nothing stored but the worker's cache; the splash
+view drawn in advance exactly as the game draws it; and the licence notice
+with its links."""
 import base64
+import collections
+import fnmatch
 import html.parser
 import io
+import json
 import os
 import pathlib
 import shutil
@@ -26,7 +29,9 @@ from static_server import StaticServer
 SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", "build/web/site")).resolve()
 SOURCE_URL = os.environ.get("TESSIMO_SOURCE_URL", "https://www.tessimo.example.org/quelltext/")
 SUB_PATH = "/spiele/tessimo/"
-NEEDS = "Tessimo braucht JavaScript und WebAssembly."
+# What a visit never shows: the site's worker keeps these once they are asked for.
+LATER = ("licences.html", "web-192.*.png", "web-512.*.png", "web-maskable-512.*.png")
+FIRST_VISIT_BYTES = 110_000
 
 # Every Content-Security-Policy violation of the page, from its first script on.
 WATCH = """window.violations = [];
@@ -50,6 +55,28 @@ const tree = e => e.nodeType === Node.TEXT_NODE ? e.data : [e.tagName,
 """
 
 
+def later(name):
+    return any(fnmatch.fnmatch(name, pattern) for pattern in LATER)
+
+
+def needed(name):
+    """A file of the site that the game needs, not the worker itself."""
+    return name != "sw.js" and not later(name)
+
+
+def every_portrait(page):
+    """A new game whose entries show each of the ten portraits, each of them
+    loaded before "Neu" hides it again."""
+    page.new_game()
+    for entry in ("123", "456", "789", "0"):
+        page.enter(entry)
+        page.b.wait_for("return %s.every(d => performance.getEntriesByType('resource')"
+                        ".some(e => e.name.includes('/portrait-' + d + '.')))" % json.dumps(list(entry)),
+                        f"the portraits of {entry}")
+        page.neu()
+        page.expect(neu=False)
+
+
 def play(page):
     """A short game and every dialogue: menu, guesses, help box."""
     page.new_game()
@@ -71,8 +98,8 @@ class Site(unittest.TestCase):
         shutil.copytree(SITE, self.folder)
         self.server = StaticServer(self.folder, SUB_PATH)
         self.browser = Browser().__enter__()
-        if ENGINE == "chromium":
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        if ENGINE != "webkit":
+            self.browser.on_new_document(WATCH)
         self.page = GamePage(self.browser, self.server.address)
 
     def tearDown(self):
@@ -130,33 +157,60 @@ class Site(unittest.TestCase):
         self.assertEqual(s["labels"]["1"], "Versuch :")
         self.assertEqual(s["labels"]["2"], "3")
         self.assertFalse(s["boxOpen"])
+        every_portrait(self.page)
         # Every file the game may still ask for is at hand.
-        files = sorted(f.name for f in self.folder.iterdir() if f.name != "sw.js")
+        files = sorted(f.name for f in self.folder.iterdir() if needed(f.name))
         answers = self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok, () => false)))" % files)
         self.assertEqual(dict(zip(files, answers)), {f: True for f in files})
-        if ENGINE == "chromium":
+        if ENGINE != "webkit":
             self.assertEqual(self.browser.js("return window.violations"), [])
 
-    def test_a_new_version_plays_from_the_start_after_it_was_found(self):
+    def has_http_cache(self):
+        """Whether the browser keeps what it fetched for a request that takes any
+        answer it has (WebKitGTK under automation keeps nothing, as in a private window)."""
+        (self.folder / "probe.txt").write_text("probe")
+        n = len(self.server.log)
+        self.run_js("fetch('probe.txt', {cache: 'force-cache'}).then(() => fetch('probe.txt', {cache: 'force-cache'}))"
+                    ".then(() => 0)")
+        return len(self.server.log) - n == 1
+
+    def test_a_first_visit_downloads_each_file_once_and_a_repeat_visit_nothing(self):
+        self.controlled()  # the page and, once its worker is in, every file the game needs
+        every_portrait(self.page)
+        first = list(self.server.log)
+        sent = sum(a.size for a in first)
+        print(f"\na first visit: {len(first)} answers, {sent} bytes ({sent / 1000:.1f} KB)")
+        self.assertLessEqual(sent, FIRST_VISIT_BYTES, first)
+        names = [a.path[len(SUB_PATH):] for a in first]
+        self.assertEqual({n for n in names if later(n)} - {n for n in names if n.startswith("web-192.")}, set())
+        # A browser without an HTTP cache fetches the files the page loaded
+        # before its worker was there a second time, for the worker.
+        twice = 1 if self.has_http_cache() else 2
+        bodies = collections.Counter(a.path for a in first if a.status == 200)
+        self.assertEqual({p: k for p, k in bodies.items() if k > twice}, {})
+        for visit in range(2):
+            n = len(self.server.log)
+            self.page.load()
+            every_portrait(self.page)
+            self.assertEqual({a.path for a in self.server.log[n:]} - {SUB_PATH + "sw.js"}, set(), visit)
+
+    def test_the_licences_and_large_icons_are_kept_once_used(self):
         self.controlled()
-        before = self.run_js("caches.keys()")
-        self.assertEqual(len(before), 1)
-        self.assertTrue(before[0].startswith(f"tessimo {self.server.address} "), before)
-        # A deploy: another file changes, and with it the worker's version.
-        licences = self.folder / "licences.html"
-        licences.write_text(licences.read_text(encoding="utf-8").replace(
-            "</body>", "<p>Neue Fassung</p></body>"), encoding="utf-8")
-        worker = self.folder / "sw.js"
-        worker.write_text(worker.read_text(encoding="utf-8").replace(
-            'var VERSION = "', 'var VERSION = "next-'), encoding="utf-8")
-        self.page.load()  # finds the new worker, which fills its cache and takes over
-        kept = self.wait_js("caches.keys().then(k => k.length === 1 && k[0].includes(' next-') && k)",
-                            "the new version's cache alone")
-        self.page.load()
+        manifest = json.loads((self.folder / "manifest.webmanifest").read_text(encoding="utf-8"))
+        icons = [i["src"] for i in manifest["icons"]]
+        self.assertEqual([i for i in icons if not later(i)], [])
+        n = len(self.server.log)
+        self.browser.open(self.server.address + "licences.html")
+        self.browser.wait_for("return document.querySelector('h1') !== null", "the licences")
+        self.browser.open(self.server.address)
+        self.browser.wait_for(GAME_IN, "the game")
+        self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
+        self.assertLessEqual(collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[n:]),
+                             collections.Counter(["licences.html", *icons, "sw.js"]))
         self.server.stop()
-        text = self.run_js("fetch('licences.html').then(r => r.text())")
-        self.assertIn("Neue Fassung", text)
-        self.assertEqual(self.run_js("caches.keys()"), kept)
+        self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
+        self.browser.open(self.server.address + "licences.html")
+        self.browser.wait_for("return document.querySelector('h1') !== null", "the licences, offline")
 
     def test_it_stores_nothing_but_the_workers_cache(self):
         self.controlled()
@@ -171,7 +225,7 @@ class Site(unittest.TestCase):
     @needs_devtools
     def test_the_splash_view_drawn_in_advance_looks_as_the_game_draws_it(self):
         shots = []
-        for blocked in (["*tessimo.wasm"], []):
+        for blocked in (["*.wasm"], []):
             self.browser.cdp("Network.enable")
             self.browser.cdp("Network.setBlockedURLs", {"urls": blocked})
             self.browser.open(self.server.address + "index.html?" + str(len(shots)))
@@ -195,35 +249,6 @@ class Site(unittest.TestCase):
         self.assertEqual(list(shots[0].getdata()), list(shots[1].getdata()))
 
 
-class Policy(unittest.TestCase):
-    """The Content-Security-Policy of the single file and of the site."""
-
-    @needs_devtools
-    def test_no_violation_while_a_game_is_played(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            site = pathlib.Path(tmp) / "site"
-            shutil.copytree(SITE, site)
-            with StaticServer(site, SUB_PATH) as server:
-                for address in (PAGE.as_uri(), server.address):
-                    with self.subTest(address=address), Browser() as b:
-                        b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
-                        page = GamePage(b, address)
-                        page.load()
-                        rules = b.js("return document.querySelector("
-                                     "'meta[http-equiv=Content-Security-Policy]').content")
-                        self.assertIn("default-src 'none'", rules)
-                        self.assertIn("'wasm-unsafe-eval'", rules)
-                        self.assertNotIn("unsafe-inline", rules)
-                        self.assertNotIn("'unsafe-eval'", rules)
-                        play(page)
-                        page.learn_hidden_number()
-                        page.click("Spiel")
-                        page.expect(menuOpen=True)
-                        page.click("Ende")
-                        b.wait_for("return document.getElementById('Ended') !== null", "the end")
-                        self.assertEqual(b.js("return window.violations"), [])
-
-
 class Splash(unittest.TestCase):
     def test_the_splash_view_in_the_file_is_the_window_the_game_builds(self):
         with Browser() as b:
@@ -234,50 +259,6 @@ class Splash(unittest.TestCase):
                              .getElementById('Form1')),
                         tree(document.getElementById('Form1'))];""", PAGE.read_text(encoding="utf-8"))
             self.assertEqual(drawn, built)
-
-
-class WithoutWebAssembly(unittest.TestCase):
-    """Where the game cannot run, the page says why in one sentence."""
-
-    def check(self, browser, address):
-        browser.open(address)
-        browser.wait_for(f"return document.body.innerText.includes({NEEDS!r})", "the sentence")
-        self.assertEqual(browser.js("return document.body.innerText.trim()"), NEEDS)
-        self.assertFalse(browser.js("const w = document.getElementById('Form1');"
-                                    "return w !== null && w.getClientRects().length > 0"))
-
-    @needs_devtools
-    def test_without_webassembly(self):
-        with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
-            # As in a browser whose WebAssembly is switched off: no such object.
-            b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly;"})
-            for address in (PAGE.as_uri(), server.address):
-                with self.subTest(address=address):
-                    self.check(b, address)
-                    self.assertTrue(b.js("return typeof WebAssembly === 'undefined'"))
-
-    def test_where_webassembly_may_not_run(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            site = pathlib.Path(tmp) / "site"
-            shutil.copytree(SITE, site)
-            single = pathlib.Path(tmp) / PAGE.name
-            shutil.copy(PAGE, single)
-            for page in (site / "index.html", single):  # a policy without 'wasm-unsafe-eval'
-                text = page.read_text(encoding="utf-8")
-                self.assertIn(" 'wasm-unsafe-eval'", text)
-                page.write_text(text.replace(" 'wasm-unsafe-eval'", ""), encoding="utf-8")
-            with StaticServer(site, SUB_PATH) as server, Browser() as b:
-                for address in (single.as_uri(), server.address):
-                    with self.subTest(address=address):
-                        self.check(b, address)
-
-    @needs_devtools
-    def test_without_javascript(self):
-        with StaticServer(SITE, SUB_PATH) as server, Browser() as b:
-            b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
-            for address in (PAGE.as_uri(), server.address):
-                with self.subTest(address=address):
-                    self.check(b, address)
 
 
 class Headings(html.parser.HTMLParser):

@@ -12,7 +12,7 @@ import unittest
 
 import pixels
 from browser import Browser
-from game_page import GamePage, eventually, facts
+from game_page import GamePage, eventually, facts, said
 from look import check_pictures, check_places, expected_rects, legend_misses
 from selenium.webdriver.common.keys import Keys
 
@@ -61,11 +61,8 @@ class Viewports(unittest.TestCase):
         cls.facts = facts()
         cls.want = expected_rects(cls.facts)
         cls.browser = Browser().__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
         cls.page = GamePage(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
 
     def setUp(self):
         self.loaded = False
@@ -88,6 +85,12 @@ class Viewports(unittest.TestCase):
                                     "fills the edge that limits it")
             self.assertAlmostEqual(g["game"]["x"] + g["game"]["width"] / 2, width / 2, delta=1)
             self.assertAlmostEqual(g["game"]["y"] + g["game"]["height"] / 2, height / 2, delta=1)
+            # 8 px from both edges that limit it (the game is 329 x 213), its corner on a whole pixel.
+            start, end, size = ("x", "right", width) if (width - 16) / 329 < (height - 16) / 213 \
+                else ("y", "bottom", height)
+            self.assertAlmostEqual(g["game"][start], 8, delta=0.05, msg="8 px from the limiting edge")
+            self.assertAlmostEqual(size - g["game"][end], 8, delta=0.05, msg="8 px from the limiting edge")
+            self.assertEqual([g["game"]["x"] % 1, g["game"]["y"] % 1], [0, 0], "the corner on a whole pixel")
             # Menu bar and client area, one above the other, the width of the game.
             self.assertAlmostEqual(g["bar"]["bottom"], g["client"]["top"], delta=0.05)
             self.assertAlmostEqual(g["client"]["bottom"], g["game"]["bottom"], delta=0.05)
@@ -104,8 +107,10 @@ class Viewports(unittest.TestCase):
                 self.assertLessEqual(g["scrollHeight"], g["clientHeight"], "nothing to scroll")
                 self.assertEqual(self.browser.js(SCROLL), [0, 0, 0, 0], "nothing scrolls")
                 check_places(self, self.page, self.want, name)
-                if name.startswith("own-size"):
+                if name.startswith("own-size"):  # drawn as it is, not scaled by a hair
                     self.assertEqual(self.page.scale(), 1)
+                    self.assertIn(self.browser.js("return getComputedStyle(document.getElementById('Form1'))"
+                                                  ".transform"), ("none", "matrix(1, 0, 0, 1, 0, 0)"))
                 shot = pixels.keep(self.browser.screenshot(), f"{self.browser.engine}-{name}")
                 self.assertEqual(shot.size, (round(width * dpr), round(height * dpr)))
                 self.check_drawn(shot, g, dpr, name)
@@ -176,7 +181,7 @@ class Viewports(unittest.TestCase):
                                    (1280, 800, 1), (1000, 700, 1), (320, 200, 4), (1280, 800, 1)):
             self.browser.viewport(width, height, dpr=dpr)
             g = self.fits(width, height)  # no reload
-            self.page.expect(message="Und...los!!!")
+            self.page.expect(message=said("greeting"))
             shot = self.browser.screenshot()
             check_pictures(self, shot, self.page, g["dpr"])
 

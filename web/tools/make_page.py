@@ -3,15 +3,17 @@
 
   - one self-contained HTML file, for sharing: the compiled game, the style
     sheets, the built-in font, the portraits, tiles and icon all inside;
-  - a site for any static host: index.html beside its files, a web app
-    manifest with its icons, and a service worker that keeps every file for
-    playing with no network.
+  - a site for any static host: index.html beside its files (its script and
+    style among them, so that a host's own policy without inline code lets
+    it run), each named by its content, a web app manifest with its icons,
+    and a service worker that keeps what the game needs for playing with no
+    network.
 
 Both open with the splash view already in their markup, carry a
-Content-Security-Policy that names the hash of every inline script and style,
-and say in one sentence that they need JavaScript and WebAssembly where they
-cannot run. The bitmaps become lossless WebP (the ten tiles one picture); each
-one is decoded again and compared pixel for pixel.
+Content-Security-Policy (the single file's names the hash of every inline
+script and style), and say in one sentence that they need JavaScript and
+WebAssembly where they cannot run. The bitmaps become lossless WebP (the ten
+tiles one picture); each one is decoded again and compared pixel for pixel.
 
     make_page.py PARTS.json SHELL.html START.js WORKER.js ASSETS_DIR FONT.woff2
                  RUNTIME.js GAME.wasm LICENCES.html OUTPUT.html SITE_DIR CSS...
@@ -126,15 +128,17 @@ def inline_hashes(page, tag):
 
 
 def policy(page, own):
-    """The page's Content-Security-Policy: its own files (or none), the hashes
-    of its inline code, the font inside it, and WebAssembly."""
-    files = "'self'" if own else None
+    """The page's Content-Security-Policy: its own files (the site) or the
+    hashes of its inline code and what is inside it (the single file), and
+    WebAssembly."""
+    inside = [] if own else ["data:"]
+    files = ["'self'"] if own else []
     rules = [
         "default-src 'none'",
-        " ".join(["script-src", *inline_hashes(page, "script"), "'wasm-unsafe-eval'"]),
-        " ".join(["style-src", *inline_hashes(page, "style")]),
-        "img-src " + (files or "data:"),
-        "font-src data:",
+        " ".join(["script-src", *files, *inline_hashes(page, "script"), "'wasm-unsafe-eval'"]),
+        " ".join(["style-src", *files, *inline_hashes(page, "style")]),
+        " ".join(["img-src", *files, *inside]),
+        " ".join(["font-src", *files, *inside]),
     ]
     if own:
         rules += ["connect-src 'self'", "manifest-src 'self'", "worker-src 'self'"]
@@ -170,13 +174,12 @@ def data_block(id_, text):
     return f'<script type="text/plain" id="{id_}">{text}</script>'
 
 
-def starter(start_js, parts, runtime, wasm_source):
+def starter(start_js, runtime, wasm_source):
     if "</script" in runtime.lower():
         raise SystemExit("the runtime would end its <script> element early")
     if set(re.findall(r"WebAssembly\.\w+", runtime)) != {"WebAssembly.instantiate"}:
         raise SystemExit("the runtime uses more of WebAssembly than start.js gives it")
-    return fill(without_comment_lines(start_js), {'"@NEEDS@"': json.dumps(parts["texts"]["needsScript"], ensure_ascii=False),
-                           "/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
+    return fill(without_comment_lines(start_js), {"/*@RUNTIME@*/": runtime, "/*@WASM@*/": wasm_source})
 
 
 def shown(markup):
@@ -196,7 +199,7 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
     for cls, _, data in portraits(assets):
         (first if cls in splash else later).append(
             f".{cls}{{background-image:url({data_url('image/webp', data)})}}")
-    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *first])
+    style = "\n".join(["<style>", font_face(data_url("font/woff2", font)), css, parts["style"], *first, "</style>"])
     # The WebAssembly gzipped inside: base64 of compressed bytes stays that small.
     # It and the later rules stand in data blocks, which the browser reads past,
     # and are taken up once the window is shown: no script the size of the
@@ -217,55 +220,94 @@ def single_file(shell, start_js, parts, css, font, assets, runtime, wasm, output
               "  run(new Response(new ReadableStream({start: function (c) { c.enqueue(packed); c.close(); }})\n"
               '    .pipeThrough(new DecompressionStream("gzip"))).arrayBuffer());\n'
               "  });")
-    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
+    script = f"<script>{starter(start_js, runtime, source)}</script>"
     icon = f'<link rel="icon" type="image/x-icon" href="{data_url("image/x-icon", (assets / "icon/tessimo.ico").read_bytes())}">'
     output.write_text(page(shell, parts, style, script, icon, own=False, data=data), encoding="utf-8")
 
 
-def manifest(parts):
+def manifest(parts, icons):
     text = parts["texts"]
     return json.dumps({
         "name": text["appName"], "short_name": text["appName"],
         "description": text["appDescription"], "lang": "de", "dir": "ltr",
         "start_url": "./", "scope": "./", "id": "./", "display": "standalone",
         "theme_color": THEME, "background_color": BACKGROUND,
-        "icons": [{"src": name, "sizes": sizes, "type": "image/png", "purpose": purpose}
+        "icons": [{"src": icons[name], "sizes": sizes, "type": "image/png", "purpose": purpose}
                   for name, sizes, purpose in ICONS],
     }, ensure_ascii=False, indent=2) + "\n"
 
 
+def named(name, data):
+    """The name with the start of the content's SHA-256 in it: a new content
+    is a new name, so no page of one version gets a file of another."""
+    stem, _, ext = name.partition(".")
+    return f"{stem}.{hashlib.sha256(data).hexdigest()[:10]}.{ext}"
+
+
+def worker(worker_js, files, later):
+    """sw.js: the start of every file's SHA-256, index.html as ./ (the address
+    the site is opened at), those in `later` apart; the version is a digest of
+    them all, so any change makes a new worker, which is how it is found."""
+    table = {("./" if n == "index.html" else n): hashlib.sha256(d).hexdigest()[:16]
+             for n, d in sorted(files.items())}
+    needed = {n: d for n, d in table.items() if n not in later}
+    kept_later = {n: d for n, d in table.items() if n in later}
+    version = hashlib.sha256(json.dumps(table).encode()).hexdigest()[:16]
+    return fill(without_comment_lines(worker_js), {"@VERSION@": version, '{"@NEEDED@": ""}': json.dumps(needed),
+                            '{"@LATER@": ""}': json.dumps(kept_later)})
+
+
 def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, licences, folder):
-    folder.mkdir(parents=True, exist_ok=True)
-    files = {"tessimo.wasm": wasm, "licences.html": licences,
-             "favicon.ico": (assets / "icon/tessimo.ico").read_bytes()}
-    sheet, rules = tiles(assets)
-    files["tiles.webp"] = sheet
-    rules.append(".tile{background-image:url(tiles.webp)}")
-    for cls, name, data in portraits(assets):
+    files, later = {}, set()  # every file by its name; those the game does not need
+
+    def put(name, data, by_content=True):
+        name = named(name, data) if by_content else name
         files[name] = data
-        rules.append(f".{cls}{{background-image:url({name})}}")
-    for name, _, _ in ICONS:
-        files[name] = smallest_png(assets / "icon" / name)
-    files["manifest.webmanifest"] = manifest(parts).encode("utf-8")
-    source = ('run(fetch("tessimo.wasm").then(function (response) { return response.arrayBuffer(); }));\n'
+        return name
+
+    sheet, rules = tiles(assets)
+    rules.append(f".tile{{background-image:url({put('tiles.webp', sheet)})}}")
+    for cls, name, data in portraits(assets):
+        rules.append(f".{cls}{{background-image:url({put(name, data)})}}")
+    font_file = put("tessimo-sans.woff2", font)
+    style = put("tessimo.css", "\n".join([font_face(font_file), css, parts["style"], *rules]).encode())
+    wasm_file = put("tessimo.wasm", wasm)
+    # On a first visit the page hands the WebAssembly it fetched to the worker
+    # (sw.js), which would fetch it again where the browser keeps no HTTP cache.
+    source = (f'var wasm = fetch("{wasm_file}").then(function (response) {{\n'
+              '    if (!response.ok) throw new Error(response.url + ": " + response.status);\n'
+              "    return response;\n"
+              "  });\n"
+              "  run(wasm.then(function (response) { return response.clone().arrayBuffer(); }));\n"
               '  if ("serviceWorker" in navigator) {\n'
-              '    addEventListener("load", function () { navigator.serviceWorker.register("sw.js"); });\n'
+              "    var handed = navigator.serviceWorker.controller ? null : wasm.then(function (response) {\n"
+              '      return caches.open("tessimo " + new URL("./", location.href).href + " page")\n'
+              f'        .then(function (cache) {{ return cache.put("{wasm_file}", response); }});\n'
+              "    }).catch(function () {});\n"
+              '    addEventListener("load", function () {\n'
+              '      Promise.resolve(handed).then(function () { navigator.serviceWorker.register("sw.js"); });\n'
+              "    });\n"
               "  }")
-    script = f"<script>{starter(start_js, parts, runtime, source)}</script>"
-    # The font inside, as in the single file: the first paint waits for no request.
-    style = "\n".join([font_face(data_url("font/woff2", font)), css, parts["style"], *rules])
+    script = put("tessimo.js", starter(start_js, runtime, source).encode())
+    # The licences and the icons for an installed app, kept when first used.
+    icons = {name: put(name, smallest_png(assets / "icon" / name)) for name, _, _ in ICONS}
+    later.update(icons.values())
+    later.add(put("licences.html", licences, by_content=False))
+    put("manifest.webmanifest", manifest(parts, icons).encode("utf-8"), by_content=False)
+    favicon = put("favicon.ico", (assets / "icon/tessimo.ico").read_bytes())
     head = "\n".join([
         '<link rel="manifest" href="manifest.webmanifest">',
-        '<link rel="icon" type="image/x-icon" href="favicon.ico">',
-        '<link rel="apple-touch-icon" href="web-192.png">',
-        '<link rel="preload" href="tessimo.wasm" as="fetch" type="application/wasm" crossorigin>',
+        f'<link rel="icon" type="image/x-icon" href="{favicon}">',
+        f'<link rel="apple-touch-icon" href="{icons["web-192.png"]}">',
+        f'<link rel="preload" href="{font_file}" as="font" type="font/woff2" crossorigin>',
     ])
-    files["index.html"] = page(shell, parts, style, script, head, own=True).encode("utf-8")
-    # The worker changes with any file it keeps: that is how a new version is found.
-    names = ["./"] + sorted(files)
-    version = hashlib.sha256(b"".join(hashlib.sha256(files[n]).digest() for n in names[1:])).hexdigest()[:16]
-    worker = fill(worker_js, {"@VERSION@": version, '["@FILES@"]': json.dumps(names)})
-    files["sw.js"] = worker.encode("utf-8")
+    index = page(shell, parts, f'<link rel="stylesheet" href="{style}">',
+                 f'<script src="{script}"></script>', head, own=True)
+    if re.search(r"<script(?![^>]* src=)|<style|\sstyle=|\son[a-z]+=", index):
+        raise SystemExit("the site's page holds inline code, which a host's policy may forbid")
+    put("index.html", index.encode("utf-8"), by_content=False)
+    files["sw.js"] = worker(worker_js, files, later).encode("utf-8")
+    folder.mkdir(parents=True, exist_ok=True)
     for stale in folder.iterdir():
         if stale.name not in files:
             stale.unlink()
