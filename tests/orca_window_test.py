@@ -24,7 +24,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import blind_player as bp  # noqa: E402
-from screen_reader import ScreenReader, click, missing, stop  # noqa: E402
+import cleanup  # noqa: E402
+from screen_reader import ScreenReader, click, missing  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 CAPTION = "Tessimo Version 1.0"
@@ -95,7 +96,7 @@ def main():
             play(bp.Player(reader), faults)
         finally:
             print("\n".join(reader.heard()))
-            stop(process)
+            cleanup.stop(process)
     if faults:
         sys.exit("faults:\n" + "\n".join(faults))
     print("ok")

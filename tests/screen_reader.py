@@ -27,12 +27,12 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import cleanup  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's, with pyatspi and gi for Orca
@@ -168,13 +168,8 @@ class ScreenReader:
 
     def __exit__(self, *exc):
         for process in (self._orca, self._speechd):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            if process:
+                cleanup.stop(process)
         self._orca = self._speechd = None
         if self._dir:
             shutil.rmtree(self._dir, ignore_errors=True)
@@ -280,13 +275,3 @@ def click(env, role, name):
     subprocess.run(["xdotool", "mousemove", "--sync", str(place[0]), str(place[1]), "click", "1"],
                    env=env, check=True, timeout=PATIENCE_S)
 
-
-def stop(process):
-    """Ends a program the test started, by its pid."""
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()

@@ -17,7 +17,7 @@ DESCRIPTIONS = ["Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4", "Ziffer 5",
 # The page's roles and ARIA attributes by element, with their values once the
 # game is in (None: not set); the tiles' and the slots' come from the facts.
 ARIA = {
-    "Form1": {"aria-busy": None},
+    "Form1": {"aria-busy": None, "role": "application", "aria-label": "Tessimo Version 1.0"},
     "MenuBar": {"role": "menubar"},
     "Spiel": {"role": "menuitem", "aria-haspopup": "menu", "aria-expanded": "false",
               "aria-keyshortcuts": "Alt+S"},
@@ -26,8 +26,10 @@ ARIA = {
     "Line1": {"role": "separator"},
     "Ende": {"role": "menuitem", "aria-keyshortcuts": "B"},
     "Hilfe": {"role": "menuitem", "aria-keyshortcuts": "Alt+H"},
-    "Label8": {"role": "status", "aria-label": "Meldung", "aria-atomic": "true", "aria-live": None},
-    "Label2": {"role": "status", "aria-label": "Versuch", "aria-live": "off"},
+    "Label8": {"role": None, "aria-label": None, "aria-description": "Meldung"},
+    "Label2": {"role": None, "aria-label": None, "aria-description": "Versuch"},
+    "Announcements": {"role": "status"},
+    "Entry": {"role": "toolbar", "aria-label": "Eingabe"},
     "Command1": {"aria-keyshortcuts": "Alt+O"},
     "Command2": {"aria-keyshortcuts": "Alt+N"},
     "Tiles": {"role": "toolbar", "aria-label": "Bilder"},
@@ -104,7 +106,8 @@ class Accessibility(PageTestCase):
         self.page.load()
         self.page.click("Hilfe")
         self.page.expect(boxOpen=True)
-        box = {"MsgBox": {"aria-labelledby": "MsgBoxTitle", "aria-describedby": "MsgBoxText"}}
+        box = {"MsgBox": {"aria-labelledby": "MsgBoxTitle", "aria-describedby": None,
+                          "tabindex": "-1"}}
         self.assertEqual(self.attributes(box), box)
         self.assertEqual(self.browser.js(
             "return [document.getElementById('MsgBoxTitle').textContent,"

@@ -6,10 +6,15 @@ profile, and none of its own traffic to the network.
         ...
 """
 import os
+import pathlib
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))  # tests/
+import cleanup  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 # As tests/web/browser.py tells Chromium not to talk to its servers, with the
@@ -34,24 +39,17 @@ class Chromium:
         flags = FLAGS + [f"--user-data-dir={self._profile}"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        # Its temporary files (the singleton's socket) in the profile, which goes
-        # with the run; a group of its own, so that its helpers end with it.
-        tmp = os.path.join(self._profile, "tmp")
-        os.mkdir(tmp)
-        env = dict(self._env, TMPDIR=tmp)
-        self._process = subprocess.Popen([CHROMIUM] + flags + [self._address], env=env,
+        # A group of its own, so that its helpers end with it, and the run's
+        # guard kills what is left of it however the test ends.
+        self._process = subprocess.Popen([CHROMIUM] + flags + [self._address], env=self._env,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL, start_new_session=True)
+        cleanup.own_group(self._process.pid)
         return self
 
     def __exit__(self, *exc):
         if self._process:
-            self._process.terminate()  # the browser, which ends its helpers
-            try:
-                self._process.wait(10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+            cleanup.stop(self._process)  # the browser, which ends its helpers
             try:  # any helper left of its group
                 os.killpg(self._process.pid, signal.SIGKILL)
             except ProcessLookupError:
