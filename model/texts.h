@@ -90,7 +90,32 @@ inline constexpr const char* kPictureBlank = "noch keine Ziffer";
 inline constexpr const char* kMessageName = "Meldung"; // the message line, Label8
 inline constexpr const char* kCounterName = "Versuch"; // the attempt counter, Label2
 inline constexpr const char* kLegendDescription = "Ziffern der Bilder von links nach rechts";
-inline constexpr const char* kTileRowName = "Bilder"; // the page's row of tiles
+inline constexpr const char* kTileRowName = "Bilder";   // the page's row of tiles
+inline constexpr const char* kEntryRowName = "Eingabe"; // the page's "&OK", slots and "&Neu"
+
+// What a screen reader is told after an event (model/speech.h): the game's
+// own texts as the window shows them, and these few words of its own.
+// After a judged guess: the hint and the attempt now to be made, "größer!!! Versuch 3".
+inline std::string Judged(const std::string& hint, const std::string& attempt) {
+    return hint + " " + kCounterName + " " + attempt;
+}
+inline constexpr const char* kEntryCleared = "Eingabe gelöscht"; // after "&Neu"
+// A menu as it opens, before its first entry is read, as Orca names a menu: "Spiel Menü".
+inline std::string MenuOpened(const std::string& menu) {
+    return menu + " Menü";
+}
+
+// A caption as it reads, without the "&" that marks its access key ("&&" is one "&").
+inline std::string PlainCaption(const std::string& caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}
 
 // The page's own sentences.
 inline constexpr const char* kNeedsScript = "Tessimo braucht JavaScript und WebAssembly.";

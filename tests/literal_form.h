@@ -158,6 +158,13 @@ inline constexpr std::string_view kHelpText =
     "Suche helfen. "
     "Viel Spaß...";
 
+// What a screen reader is told besides the game's own texts: after a judged
+// guess the attempt counter's name and number, "größer!!! Versuch 3"; after
+// "&Neu"; as "&Spiel" opens.
+inline constexpr std::string_view kJudgedExample = "größer!!! Versuch 3";
+inline constexpr std::string_view kEntryCleared = "Eingabe gelöscht";
+inline constexpr std::string_view kMenuOpened = "Spiel Menü";
+
 // What each digit's portrait shows, by digit: the names of its tile and of a
 // slot that shows it.
 inline constexpr std::array<std::string_view, 10> kPortraitNames{

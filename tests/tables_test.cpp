@@ -132,10 +132,14 @@ TEST(TextsTable, EveryCaptionMessageAndTheHelpWordForWord) {
         {"right", texts::kRight, literal::kRight},
         {"help title", texts::kHelpTitle, literal::kHelpTitle},
         {"help text", texts::kHelpText, literal::kHelpText},
+        {"entry cleared, spoken", texts::kEntryCleared, literal::kEntryCleared},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(c.table, c.literal) << c.name;
     }
+    // The spoken sentences made of the game's texts.
+    EXPECT_EQ(texts::Judged(texts::kLarger, "3"), literal::kJudgedExample);
+    EXPECT_EQ(texts::MenuOpened(texts::PlainCaption(texts::kMenuSpiel)), literal::kMenuOpened);
     for (int digit = 0; digit <= 9; ++digit) {
         EXPECT_EQ(texts::kPortraitNames.at(static_cast<std::size_t>(digit)),
                   literal::kPortraitNames.at(static_cast<std::size_t>(digit)))

@@ -12,7 +12,7 @@
 
 extern "C" {
 void tb_title(const char* text, std::size_t length);
-void tb_text(const char* id, std::size_t idLength, const char* text, std::size_t length, int again);
+void tb_text(const char* id, std::size_t idLength, const char* text, std::size_t length);
 void tb_markup(const char* id, std::size_t idLength, const char* html, std::size_t length);
 void tb_hidden(const char* id, std::size_t idLength, int hidden);
 void tb_disabled(const char* id, std::size_t idLength, int disabled);
@@ -44,10 +44,9 @@ using Id = std::string_view;
 inline void SetTitle(std::string_view text) {
     tb_title(text.data(), text.size());
 }
-// The element's text; `again` writes it even where it shows it already, so
-// that a live region reads it out anew.
-inline void SetText(Id id, std::string_view text, bool again = false) {
-    tb_text(id.data(), id.size(), text.data(), text.size(), again ? 1 : 0);
+// The element's text.
+inline void SetText(Id id, std::string_view text) {
+    tb_text(id.data(), id.size(), text.data(), text.size());
 }
 // The element's content, as markup (page.h writes it).
 inline void SetMarkup(Id id, std::string_view html) {

@@ -16,10 +16,8 @@ mergeInto(LibraryManager.library, {
   tb_title__deps: ['$tb'],
   tb_title: function (text, length) { tb.set(document, 'title', tb.text(text, length)); },
   tb_text__deps: ['$tb'],
-  tb_text: function (id, idLength, text, length, again) {
-    var element = tb.byId(id, idLength), value = tb.text(text, length);
-    if (again) element.textContent = value;
-    else tb.set(element, 'textContent', value);
+  tb_text: function (id, idLength, text, length) {
+    tb.set(tb.byId(id, idLength), 'textContent', tb.text(text, length));
   },
   tb_markup__deps: ['$tb'],
   tb_markup: function (id, idLength, html, length) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "model/digits.h"
+#include "model/focus.h"
 #include "model/letter_keys.h"
 #include "model/texts.h"
 #include "rules/procedures.h"
@@ -233,6 +234,29 @@ void Game::MoveAlongTiles(const std::string& target, const std::string& key) {
     }
     SetTileStop(to);
     Focus(TileId(to));
+}
+
+int Game::BoxTakingFocus(const std::string& focused) const {
+    const Form& form = *form_;
+    for (int n = 1; n <= kPictureCount; ++n) {
+        if (focused == PictureId(n)) {
+            return form.Picture(n).Visible ? 0 : FocusBoxAfter(form, n);
+        }
+    }
+    for (int k = 1; k <= kImageCount; ++k) {
+        if (focused == TileId(k)) {
+            return form.Image(k).Visible && form.Image(k).Enabled ? 0 : FocusBoxAfter(form, 0);
+        }
+    }
+    for (const auto& [id, button] :
+         {std::pair{id::kCommand1, &form.Command1}, std::pair{id::kCommand2, &form.Command2}}) {
+        if (focused == id) {
+            return button->Visible && button->Enabled ? 0 : FocusBoxAfter(form, 0);
+        }
+    }
+    // Nothing had it (the page as loaded): the game takes it, so that its keys
+    // reach it whatever a screen reader did meanwhile, the help box say.
+    return focused.empty() ? FocusBoxAfter(form, 0) : 0;
 }
 
 void Game::SetTileStop(int tile) {

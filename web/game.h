@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "model/form.h"
+#include "model/speech.h"
 #include "web/bridge.h"
+#include "web/page.h"
 #include "web/sync.h"
 #include "web/web_platform.h"
 
@@ -33,15 +35,25 @@ class Game {
     void AdoptMenu();
 
   private:
-    // Runs one event procedure to its end, then shows its end state.
+    // Runs one event procedure to its end, then shows its end state; the
+    // focus leaves a control that is now hidden or disabled for a picture box.
     template <class Procedure> void Run(Procedure&& procedure) {
+        const std::string focused = FocusedId();
         procedure();
         if (platform_.Unloaded()) {
             End();
-        } else {
-            sync_.Show(*form_);
+            return;
+        }
+        const int box = BoxTakingFocus(focused);
+        sync_.Show(*form_, box == 0 ? std::string() : PictureName(*form_, box));
+        if (box != 0) {
+            Focus(PictureId(box));
         }
     }
+    // The picture box that is to take the focus from the element of id
+    // `focused` ("" for none) as the Form now stands (model/focus.h); 0 where
+    // it keeps it.
+    int BoxTakingFocus(const std::string& focused) const;
     void End();
     void OpenMenu();
     void CloseMenu();

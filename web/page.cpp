@@ -109,13 +109,11 @@ std::string LabelMarkup(const layout::LabelPlace& place, std::string_view captio
         cls += " wraps";
     }
     Tag label("div", LabelId(place.number), cls);
-    // The message line is read out when it changes; the counter is named.
+    // The message line and the counter are described; their text is their own.
     if (place.member == &Form::Label8) {
-        label.Set("role", "status")
-            .Set("aria-label", texts::kMessageName)
-            .Set("aria-atomic", "true");
+        label.Set("aria-description", texts::kMessageName);
     } else if (place.member == &Form::Label2) {
-        label.Set("role", "status").Set("aria-live", "off").Set("aria-label", texts::kCounterName);
+        label.Set("aria-description", texts::kCounterName);
     }
     return label.With(place.member == &Form::Label6 ? LegendMarkup(caption) : Escaped(caption));
 }

@@ -21,7 +21,9 @@ inline constexpr std::string_view kWindow = "Form1", kClient = "Form1Client", kL
                                   kSpielGroup = "SpielGroup", kSpiel = "Spiel", kMenu = "SpielMenu",
                                   kNeu = "Neu", kLine1 = "Line1", kEnde = "Ende", kHilfe = "Hilfe",
                                   kCommand1 = "Command1", kCommand2 = "Command2",
-                                  kMsgBox = "MsgBox", kEnded = "Ended";
+                                  kMsgBox = "MsgBox", kEnded = "Ended",
+                                  kAnnouncements = "Announcements", kAnnouncement = "Announcement",
+                                  kEntry = "Entry";
 } // namespace id
 
 // Picture1 .. Picture33, Image1 .. Image10, LabelN, LineN.

@@ -16,7 +16,7 @@ void ShowCaption(Id element, const std::string& caption, bool withAlt) {
 
 } // namespace
 
-void Sync::Show(const Form& form) {
+void Sync::Show(const Form& form, std::string_view focusSays) {
     const Form* before = shown_ ? &*shown_ : nullptr;
     auto changed = [&](auto member) {
         return before == nullptr || before->*member != form.*member;
@@ -47,7 +47,6 @@ void Sync::Show(const Form& form) {
     }
     // A hidden label is not in the document at all: Label12, Label13 and, until
     // a loss, Label19 hold the hidden number and must not be found there.
-    const bool recount = before != nullptr && changed(&Form::Label2);
     for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
         const layout::LabelPlace& place = layout::kLabels[i];
         const Label& model = form.*place.member;
@@ -69,15 +68,11 @@ void Sync::Show(const Form& form) {
             }
             Add(id::kLabels, next, id, LabelMarkup(place, model.Caption));
         }
-        // The message line is written again whenever the counter moves, so that
-        // a repeated hint is announced again after each judged guess.
-        const bool isMessage = place.member == &Form::Label8;
-        if (!wasShown || (before->*place.member).Caption != model.Caption ||
-            (isMessage && recount)) {
+        if (!wasShown || (before->*place.member).Caption != model.Caption) {
             if (place.member == &Form::Label6) {
                 SetMarkup(id, LegendMarkup(model.Caption));
             } else {
-                SetText(id, model.Caption, isMessage && recount);
+                SetText(id, model.Caption);
             }
         }
     }
@@ -104,6 +99,16 @@ void Sync::Show(const Form& form) {
                 SetDisabled(element, !model.Enabled);
             }
             SetHidden(element, !model.Visible);
+        }
+    }
+    // What a screen reader is to hear of the event, as a new element in the
+    // status line, so that a sentence the same as the one before is read too.
+    if (before != nullptr) {
+        if (const std::string said = Announcement(*before, form);
+            !said.empty() && said != focusSays) {
+            Remove(id::kAnnouncement);
+            Add(id::kAnnouncements, "", id::kAnnouncement,
+                Tag("p", id::kAnnouncement, "").With(Escaped(said)));
         }
     }
     shown_ = form;

@@ -22,16 +22,22 @@ void WebPlatform::MsgBox(std::string_view text, std::string_view title) {
         Tag("form", "", "msgbox-buttons")
             .Set("method", "dialog")
             .With(Tag("small", "MsgBoxNotice", "msgbox-notice small").With(notice) +
-                  Tag("button", "MsgBoxOK", "command large").Flag("autofocus", true).With("OK"));
+                  Tag("button", "MsgBoxOK", "command large").With("OK"));
     const std::string box =
         Tag("dialog", id::kMsgBox, "msgbox")
+            .Set("tabindex", "-1")
             .Set("aria-labelledby", "MsgBoxTitle")
-            .Set("aria-describedby", "MsgBoxText")
             .With(Tag("div", "MsgBoxTitle", "msgbox-title").With(Escaped(title)) +
                   Tag("p", "MsgBoxText", "msgbox-text large").With(Escaped(text)) + buttons);
     Remove(id::kMsgBox); // one closed a moment ago, which waits to leave the document
+    // The box makes the window inert; when it closes, a screen reader would
+    // take the last sentence of the status line for new and say it again.
+    Remove(id::kAnnouncement);
     Add(id::kBody, "", id::kMsgBox, box);
     ShowModal(id::kMsgBox); // once closed, by its button or Escape, it leaves the document
+    // The box itself takes the focus, so that a screen reader reads it out
+    // (Orca 43 says nothing of a button focused in a modal box of Chromium's).
+    Focus(id::kMsgBox);
 }
 
 bool WebPlatform::BoxOpen() const {

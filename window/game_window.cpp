@@ -1,12 +1,15 @@
 #include "window/game_window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 
 #include "assets/pictures.h"
 #include "model/digits.h"
+#include "model/speech.h"
+#include "model/texts.h"
 #include "rules/procedures.h"
 #include "window/accessibility.h"
 #include "window/button_keys.h"
@@ -34,6 +37,7 @@ GameWindow::GameWindow(const PlatformFactory& makePlatform)
     KeepTextsReadable(*controls_.spiel->menu()); // a window of its own
     BuildControls();
     MakeAccessible(controls_);
+    announcer_.emplace(*controls_.surface);
     Wire();
     Sync();
     // The client area is the surface's fixed size; the menu bar comes on top.
@@ -48,6 +52,7 @@ void GameWindow::BuildMenus() {
     QMenuBar& bar = *menuBar();
     QMenu* spiel = bar.addMenu(QString());
     spiel->setFont(LargeFont()); // a window of its own: it takes no font from the bar
+    KeepOpenOnLateAlt(*spiel);
     controls_.spiel = spiel->menuAction();
     controls_.neu = spiel->addAction(QString());
     controls_.line1 = spiel->addSeparator();
@@ -133,6 +138,10 @@ void GameWindow::Wire() {
             [this] { Click([&] { Neu_Click(form_, *platform_); }); });
     connect(controls_.ende, &QAction::triggered, this,
             [this] { Click([&] { Ende_Click(*platform_); }); });
+    // The menu is named as it opens, before a screen reader reads its entry.
+    connect(controls_.spiel->menu(), &QMenu::aboutToShow, this, [this] {
+        announcer_->Say(texts::MenuOpened(texts::PlainCaption(form_.Spiel.Caption)));
+    });
     connect(controls_.hilfe, &QAction::triggered, this,
             [this] { Click([&] { Hilfe_Click(*platform_); }); });
 }
@@ -242,7 +251,18 @@ bool GameWindow::PressAccessKeyAt(const QKeyEvent& key, char letter) {
 }
 
 void GameWindow::Sync() {
+    const QWidget* focused = focusWidget();
     Show(form_, *this, controls_);
+    if (shown_) {
+        // A focus moved onto the box the sentence names has said it already.
+        const std::string said = Announcement(*shown_, form_);
+        const QWidget* now = focusWidget();
+        if (!said.empty() && !(now != focused && now != nullptr &&
+                               now->accessibleName() == QString::fromStdString(said))) {
+            announcer_->Say(said);
+        }
+    }
+    shown_ = form_;
 }
 
 void GameWindow::ShowCentred() {

@@ -8,9 +8,11 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/form.h"
 #include "rules/platform.h"
+#include "window/accessibility.h"
 #include "window/controls.h"
 
 namespace tessimo {
@@ -58,6 +60,8 @@ class GameWindow final : public QMainWindow {
     Form form_;
     std::unique_ptr<Platform> platform_;
     Controls controls_;
+    std::optional<Announcer> announcer_;
+    std::optional<Form> shown_; // as last shown, for what a screen reader is told of a change
 };
 
 } // namespace tessimo

@@ -1,5 +1,6 @@
 #include "window/sync.h"
 
+#include "model/focus.h"
 #include "model/speech.h"
 
 namespace tessimo {
@@ -14,23 +15,54 @@ void SetVisible(QWidget& widget, bool visible) {
         widget.setVisible(visible);
     }
 }
+
+// The widget that is to take the focus from `focused` before the sync hides
+// or disables it (model/focus.h); none where it keeps it.
+QWidget* FocusTaker(const Form& form, const Controls& c, const QWidget* focused) {
+    int box = -1; // the focused picture box, 0 for a button
+    for (int n = 1; n <= kPictureCount; ++n) {
+        if (focused == c.Picture(n) && !form.Picture(n).Visible) {
+            box = n;
+        }
+    }
+    for (const auto& [button, model] :
+         {std::pair{c.command1, &form.Command1}, std::pair{c.command2, &form.Command2}}) {
+        if (focused == button && !(model->Enabled && model->Visible)) {
+            box = 0;
+        }
+    }
+    const int taker = box < 0 ? 0 : FocusBoxAfter(form, box);
+    return taker == 0 ? nullptr : c.Picture(taker);
+}
 } // namespace
 
 void Show(const Form& form, QWidget& window, const Controls& c) {
     window.setWindowTitle(Text(form.Caption));
+    QWidget* const taker = FocusTaker(form, c, window.focusWidget());
     for (int n = 1; n <= kPictureCount; ++n) {
         PictureBoxWidget& box = *c.Picture(n);
         const bool shown = form.Picture(n).Visible;
-        const bool changes = box.isHidden() == shown;
-        SetVisible(box, shown);
         // What a screen reader says of the box follows the Form (Picture1
         // alone is the title picture, not an entered 1): of every box at the
         // first sync, then of those shown or hidden now and those on show.
-        if (changes || shown || box.accessibleName().isEmpty()) {
+        if (box.isHidden() == shown || shown || box.accessibleName().isEmpty()) {
             if (const QString name = Text(PictureName(form, n)); box.accessibleName() != name) {
                 box.setAccessibleName(name);
                 box.setAccessibleDescription(Text(PictureDescription(form, n)));
             }
+        }
+        if (shown) {
+            SetVisible(box, true);
+        }
+    }
+    // The focus moves before its control is hidden or disabled, where Qt
+    // would pass it on along the Tab order, to "&Neu" say.
+    if (taker != nullptr) {
+        taker->setFocus(Qt::OtherFocusReason);
+    }
+    for (int n = 1; n <= kPictureCount; ++n) {
+        if (!form.Picture(n).Visible) {
+            SetVisible(*c.Picture(n), false);
         }
     }
     for (int k = 1; k <= kImageCount; ++k) {

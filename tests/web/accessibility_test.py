@@ -2,8 +2,10 @@
 """The page as Chromium's accessibility tree gives it to a screen reader:
 real buttons with names, tiles named after their portraits and described by
 their digits, slots named after what they show (the title picture while it
-stands alone) and described as a digit or none yet, the message line a polite live region that changes with every
-judged guess, the counter named "Versuch", and the menu bar with its items."""
+stands alone) and described as a digit or none yet; the game one application
+with its rows of controls, a status line that is told something new after
+every judged guess, the message line and the counter described and read as
+their text; and the menu bar with its items."""
 import unittest
 
 from game_page import PageTestCase, blanks, eventually, judged, said
@@ -15,7 +17,7 @@ DESCRIPTIONS = ["Ziffer 1", "Ziffer 2", "Ziffer 3", "Ziffer 4", "Ziffer 5",
 # The page's roles and ARIA attributes by element, with their values once the
 # game is in (None: not set); the tiles' and the slots' come from the facts.
 ARIA = {
-    "Form1": {"aria-busy": None},
+    "Form1": {"aria-busy": None, "role": "application", "aria-label": "Tessimo Version 1.0"},
     "MenuBar": {"role": "menubar"},
     "Spiel": {"role": "menuitem", "aria-haspopup": "menu", "aria-expanded": "false",
               "aria-keyshortcuts": "Alt+S"},
@@ -24,8 +26,10 @@ ARIA = {
     "Line1": {"role": "separator"},
     "Ende": {"role": "menuitem", "aria-keyshortcuts": "B"},
     "Hilfe": {"role": "menuitem", "aria-keyshortcuts": "Alt+H"},
-    "Label8": {"role": "status", "aria-label": "Meldung", "aria-atomic": "true", "aria-live": None},
-    "Label2": {"role": "status", "aria-label": "Versuch", "aria-live": "off"},
+    "Label8": {"role": None, "aria-label": None, "aria-description": "Meldung"},
+    "Label2": {"role": None, "aria-label": None, "aria-description": "Versuch"},
+    "Announcements": {"role": "status"},
+    "Entry": {"role": "toolbar", "aria-label": "Eingabe"},
     "Command1": {"aria-keyshortcuts": "Alt+O"},
     "Command2": {"aria-keyshortcuts": "Alt+N"},
     "Tiles": {"role": "toolbar", "aria-label": "Bilder"},
@@ -102,7 +106,8 @@ class Accessibility(PageTestCase):
         self.page.load()
         self.page.click("Hilfe")
         self.page.expect(boxOpen=True)
-        box = {"MsgBox": {"aria-labelledby": "MsgBoxTitle", "aria-describedby": "MsgBoxText"}}
+        box = {"MsgBox": {"aria-labelledby": "MsgBoxTitle", "aria-describedby": None,
+                          "tabindex": "-1"}}
         self.assertEqual(self.attributes(box), box)
         self.assertEqual(self.browser.js(
             "return [document.getElementById('MsgBoxTitle').textContent,"
@@ -159,26 +164,44 @@ class Accessibility(PageTestCase):
         self.page.enter("1")
         self.expect_buttons(disabled("OK"))
 
-    def test_the_message_line_is_a_polite_live_region_and_the_counter_is_named(self):
-        def live(statuses):
-            self.assertEqual(statuses["Meldung"].get("live"), "polite")
-            self.assertEqual(statuses["Meldung"].get("atomic"), True)
-            self.assertIn("Versuch", statuses)
-            self.assertIsNone(statuses["Versuch"].get("live"))  # "off": not read at every change
+    def test_each_judged_guess_is_told_in_the_status_line_and_the_labels_keep_their_text(self):
+        def status(nodes):
+            statuses = [props for role, _, props in nodes if role == "status"]
+            self.assertEqual(len(statuses), 1, statuses)  # the status line of what is told
+            self.assertEqual(statuses[0].get("live"), "polite")
+            self.assertEqual(statuses[0].get("atomic"), True)
 
-        eventually(lambda: live(dict(self.named("status"))), "the live regions")
+        eventually(lambda: status(self.nodes()), "the status line")
         self.page.new_game()
-        # Each judged guess writes the line anew, so a repeated hint is read again.
-        self.browser.js("""window.changes = 0;
-            new MutationObserver(() => window.changes++).observe(
-              document.getElementById('Label8'), {childList: true, characterData: true, subtree: true});""")
+        # Each judged guess puts a new sentence there, so a repeated hint is read again.
+        self.browser.js("""window.told = [];
+            new MutationObserver(m => m.forEach(r => r.addedNodes.forEach(n => told.push(n.textContent))))
+              .observe(document.getElementById('Announcements'), {childList: true});""")
         guesses = [g for g in ("999", "998", "997") if g != self.hidden][:2]
-        for count, guess in enumerate(guesses, start=1):
+        for attempt, guess in enumerate(guesses, start=2):
             self.page.enter(guess)
             self.page.expect(ok=True)
             self.page.ok()
-            self.browser.wait_for(f"return window.changes >= {count}", "the message line to change")
-            eventually(lambda: self.assertIn(judged(self.hidden, guess), [t for _, t, _ in self.nodes()]))
+            said = f"{judged(self.hidden, guess)} Versuch {attempt}"
+            self.browser.wait_for(f"return window.told.includes({said!r})", f"{said!r} told")
+        # The message line and the counter are described, and read as their text.
+        def labels(nodes):
+            self.assertFalse([n for n in nodes if n[1] in ("Meldung", "Versuch")], "named so")
+            described = {props["description"] for _, _, props in nodes}
+            self.assertLessEqual({"Meldung", "Versuch"}, described)
+            texts = [name for role, name, _ in nodes if role == "StaticText"]
+            self.assertIn(judged(self.hidden, guesses[-1]), texts)
+            self.assertIn("3", texts)
+
+        eventually(lambda: labels(self.nodes()), "the message line and counter as text")
+
+    def test_the_game_is_one_application_and_its_controls_rows(self):
+        def rows(nodes):
+            self.assertIn(("application", "Tessimo Version 1.0"), [n[:2] for n in nodes])
+            self.assertEqual([name for role, name, _ in nodes if role == "toolbar"],
+                             ["Eingabe", "Bilder"])
+
+        eventually(lambda: rows(self.nodes()), "the application and its rows")
 
     def test_the_menu_bar_and_its_items(self):
         # Each item named by its caption, without the access key's "&".

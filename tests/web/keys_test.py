@@ -303,7 +303,7 @@ class Keyboard(PageTestCase):
         for close in ([Keys.ENTER], [Keys.ESCAPE], "click"):
             with self.subTest(close=close):
                 self.page.alt("h")
-                self.page.expect(boxOpen=True, focus="MsgBoxOK")
+                self.page.expect(boxOpen=True, focus="MsgBox")  # the box itself, read out
                 box = self.browser.js("""const b = document.getElementById('MsgBox');
                     return {title: document.getElementById(b.getAttribute('aria-labelledby')).textContent,
                             paragraphs: [...b.querySelectorAll('p')].map(p => p.textContent),

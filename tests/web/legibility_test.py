@@ -118,9 +118,14 @@ class Legibility(PageTestCase):
         self.assertGreaterEqual(self.ring(on_neu, on_ende, "Ende"), 1, "Ende")
         self.page.keys(Keys.ESCAPE)
         self.page.expect(menuOpen=False)
-        # The help box's button.
+        # The help box's button, reached by Tab (the box takes the focus itself first).
         self.page.alt("h")
-        self.page.expect(boxOpen=True, focus="MsgBoxOK")
+        self.page.expect(boxOpen=True, focus="MsgBox")
+        for _ in range(4):  # past the links, where the engine stops at them
+            if self.page.quiet()["focus"] == "MsgBoxOK":
+                break
+            self.page.keys(Keys.TAB)
+        self.page.expect(focus="MsgBoxOK")
         focused = self.browser.screenshot()
         self.browser.js("document.activeElement.blur()")
         self.page.expect(focus="")

@@ -106,19 +106,25 @@ std::string Client(const Form& form) {
         }
     }
     out += Tag("div", id::kLabels, "labels").With(labels);
-    out += Command(id::kCommand1, form.Command1);
+    // "&OK", the boxes and "&Neu" in a row of controls, as the tiles are: a
+    // screen reader hands the keys to the game whenever one has the focus.
+    std::string entry = Command(id::kCommand1, form.Command1);
     for (int n = 1; n <= kPictureCount; ++n) {
         const auto digit = PictureDigit(n);
-        out += Tag("div", PictureId(n),
-                   digit ? "picture portrait-" + std::to_string(digit->digit) : "picture")
-                   .Set("role", "img")
-                   .Set("tabindex", "0") // holds the focus, reacts to no key
-                   .Flag("hidden", !form.Picture(n).Visible)
-                   .Set("aria-label", PictureName(form, n))
-                   .Set("aria-description", PictureDescription(form, n))
-                   .With();
+        entry += Tag("div", PictureId(n),
+                     digit ? "picture portrait-" + std::to_string(digit->digit) : "picture")
+                     .Set("role", "img")
+                     .Set("tabindex", "0") // holds the focus, reacts to no key
+                     .Flag("hidden", !form.Picture(n).Visible)
+                     .Set("aria-label", PictureName(form, n))
+                     .Set("aria-description", PictureDescription(form, n))
+                     .With();
     }
-    out += Command(id::kCommand2, form.Command2);
+    entry += Command(id::kCommand2, form.Command2);
+    out += Tag("div", id::kEntry, "entry")
+               .Set("role", "toolbar")
+               .Set("aria-label", texts::kEntryRowName)
+               .With(entry);
     std::string tiles;
     for (int k = 1; k <= kImageCount; ++k) {
         tiles += Tag("button", TileId(k), "tile tile-" + std::to_string(TileDigit(k)))
@@ -175,9 +181,15 @@ std::string Style() {
 
 int main() {
     const Form form; // the start-up state
-    const std::string markup = Tag("div", id::kWindow, "window")
-                                   .Set("aria-busy", "true")
-                                   .With(MenuBar(form) + Client(form));
+    // One application to a screen reader, which then hands every key to the
+    // game; what it is to hear after an event comes from the status line.
+    const std::string markup =
+        Tag("div", id::kWindow, "window")
+            .Set("role", "application")
+            .Set("aria-label", form.Caption)
+            .Set("aria-busy", "true")
+            .With(MenuBar(form) + Client(form) +
+                  Tag("div", id::kAnnouncements, "announcements").Set("role", "status").With());
     const std::pair<const char*, const char*> sentences[] = {
         {"needsScript", texts::kNeedsScript},
         {"appName", texts::kAppName},
