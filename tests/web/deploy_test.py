@@ -6,10 +6,9 @@ their names (index.html and sw.js before the program). The deploy is played
 step by step in the order rsync gives (its dry run), with loads between the
 steps by a returning visitor, who has a second tab open, and by first-time
 visitors. No page and no kept cache ever holds files of two versions; the
-open tab, in use, keeps playing its version, whose files are gone from the
-host; the first start once the deploy is complete ends up in the new version
-(a page not yet touched starts again once the new worker takes over), and in
-the end only its cache is left. The new version is the site put together again by the page's
+open tab keeps playing its version, whose files are gone from the host; once
+the deploy is complete the new version is found and played, and only its
+cache is left. The new version is the site put together again by the page's
 own assembler (the command the build ran) from a program with one more
 custom section and two portraits a pixel different."""
 import collections
@@ -201,14 +200,9 @@ class Deploy(unittest.TestCase):
             return out
         return eventually(whole, "every cache to hold one version whole")
 
-    def reload(self, b, address, then=None):
-        """The version a start plays: `then` where it is to end up there (an
-        untouched page starts again once a newer version's worker takes over)."""
+    def reload(self, b, address):
         b.open(address)
         b.wait_for(GAME_IN, "the game to start")
-        if then is not None:
-            b.wait_for(lambda: b.js(GAME_IN) and self.version_of_page(b, address) == then,
-                       f"the {then} version to play")
         return self.version_of_page(b, address)
 
     def first_visit(self):
@@ -240,9 +234,7 @@ class Deploy(unittest.TestCase):
         first = b.driver.current_window_handle
         b.driver.switch_to.new_window("tab")
         second = b.driver.current_window_handle
-        in_use = GamePage(b, address)  # a tab in use, which plays on with its version
-        in_use.load()
-        in_use.new_game()
+        GamePage(b, address).load()
         self.assertEqual(self.version_of_page(b, address), "old")
         b.driver.switch_to.window(first)
         self.assertEqual(self.reload(b, address), "old")
@@ -257,22 +249,20 @@ class Deploy(unittest.TestCase):
         whole = False  # the host held all of the new version at the load before
         for step in steps:
             play_step(step, self.new, self.served)
-            whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
             with self.subTest(step=step):
-                # Until the new worker can find all its files the old version
-                # plays; the first start after that ends up in the new one.
-                if whole:
-                    self.reload(b, address, then="new")
-                else:
-                    self.assertEqual(self.reload(b, address), "old")
+                # Until the new worker could find all its files, the old one answers.
+                version = self.reload(b, address)
+                if not whole:
+                    self.assertEqual(version, "old")
                 self.caches(b, address)
                 self.first_visit()
+            whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
         check = subprocess.run(["rsync", "-a", deletion, "--itemize-changes", f"{self.new}/",
                                 f"{self.served}/"], capture_output=True, text=True, check=True).stdout
         self.assertEqual([line for line in check.splitlines() if not line.startswith(".d")], [])
 
-        # The new version's worker took over, from its own cache and the old
-        # one's, no file it had again.
+        # The last load found the new version; once its worker is in, it took
+        # over, from its own cache and the old one's, no file it had again.
         b.wait_for(lambda: "new" in self.caches(b, address).values() and b.js_async(SETTLED) == "activated",
                    "the new version's worker")
         same = {n for n, d in self.versions["new"].items() if self.versions["old"].get(n) == d}

@@ -287,25 +287,6 @@ def site(shell, start_js, worker_js, parts, css, font, assets, runtime, wasm, li
               '    addEventListener("load", function () {\n'
               '      Promise.resolve(handed).then(function () { navigator.serviceWorker.register("sw.js"); });\n'
               "    });\n"
-              "    // A start answered from the cache finds a newer version on the host only\n"
-              "    // then: once its worker takes over, a page nobody has touched yet starts\n"
-              "    // again as the new version; one in use plays on with its own.\n"
-              "    if (navigator.serviceWorker.controller) {\n"
-              "      var touched = false;\n"
-              '      ["pointerdown", "keydown"].forEach(function (type) {\n'
-              "        addEventListener(type, function () { touched = true; }, true);\n"
-              "      });\n"
-              "      // Only once the new worker is active: a start while it is still taking\n"
-              "      // over waits for it, and WebKit then never finishes taking over.\n"
-              '      navigator.serviceWorker.addEventListener("controllerchange", function () {\n'
-              "        var worker = navigator.serviceWorker.controller;\n"
-              "        var again = function () {\n"
-              '          if (!touched && worker.state === "activated") location.reload();\n'
-              "        };\n"
-              '        worker.addEventListener("statechange", again);\n'
-              "        again();\n"
-              "      });\n"
-              "    }\n"
               "  }")
     script = put("tessimo.js", starter(start_js, runtime, source).encode())
     # The licences and the icons for an installed app, kept when first used.
