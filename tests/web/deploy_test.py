@@ -6,9 +6,9 @@ their names (index.html and sw.js before the program). The deploy is played
 step by step in the order rsync gives (its dry run), with loads between the
 steps by a returning visitor, who has a second tab open, and by first-time
 visitors. No page and no kept cache ever holds files of two versions; the
-open tab keeps playing its version, whose files are gone from the host; once
-the deploy is complete the new version is found and played, and only its
-cache is left. The new version is the site put together again by the page's
+open tab keeps playing its version, whose files are gone from the host; the
+first load at which the host holds all of the new version plays it, and
+once the open tab is closed only its cache is left. The new version is the site put together again by the page's
 own assembler (the command the build ran) from a program with one more
 custom section and two portraits a pixel different."""
 import collections
@@ -246,17 +246,14 @@ class Deploy(unittest.TestCase):
         self.assertLess(copied.index("index.html"), copied.index("sw.js"))
         self.assertLess(copied.index("sw.js"), next(i for i, n in enumerate(copied) if n.endswith(".wasm")))
         deployed = len(self.server.log)
-        whole = False  # the host held all of the new version at the load before
         for step in steps:
             play_step(step, self.new, self.served)
             with self.subTest(step=step):
-                # Until the new worker could find all its files, the old one answers.
-                version = self.reload(b, address)
-                if not whole:
-                    self.assertEqual(version, "old")
+                # The new version from the first load at which the host holds all it needs.
+                whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
+                self.assertEqual(self.reload(b, address), "new" if whole else "old")
                 self.caches(b, address)
                 self.first_visit()
-            whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
         check = subprocess.run(["rsync", "-a", deletion, "--itemize-changes", f"{self.new}/",
                                 f"{self.served}/"], capture_output=True, text=True, check=True).stdout
         self.assertEqual([line for line in check.splitlines() if not line.startswith(".d")], [])

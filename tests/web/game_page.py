@@ -175,7 +175,10 @@ class GamePage:
                 check(s)
             return s
 
-        return eventually(holds, f"the page to show {want or 'what was expected'}")
+        try:
+            return eventually(holds, f"the page to show {want or 'what was expected'}")
+        except AssertionError as e:  # with all the page showed then, to tell why
+            raise AssertionError(f"{e}; the page showed {self.state()}") from None
 
     def quiet(self):
         """Waits until the page has had every input sent so far: a Shift key

@@ -165,6 +165,19 @@ class Site(unittest.TestCase):
         if ENGINE != "webkit":
             self.assertEqual(self.browser.js("return window.violations"), [])
 
+    def test_a_host_that_does_not_answer_holds_no_start_up(self):
+        """A start asks the host for its version first; a host that takes
+        the question and does not answer it (a lost network) is given up on:
+        the game starts and plays while the question is still held."""
+        self.controlled()
+        self.server.hold("*/sw.js", 120)
+        n = len(self.server.log)
+        self.page.load()
+        play(self.page)
+        self.page.expect(boxOpen=False, labels={"1": "Versuch :", "2": "3"})
+        self.assertNotIn(SUB_PATH + "sw.js", [a.path for a in self.server.log[n:]])
+        self.server.release("*/sw.js")
+
     def has_http_cache(self):
         """Whether the browser keeps what it fetched for a request that takes any
         answer it has (WebKitGTK under automation keeps nothing, as in a private window)."""
