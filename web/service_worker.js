@@ -28,7 +28,6 @@ var WINDOW = SCOPE + "window/";
 // files; after that it runs the version it has.
 var ASKING_MS = 3000;
 var KEEPING_MS = 10000;
-var tidied = false;
 
 function nameOf(url) {
   var name = url.split(/[?#]/)[0].slice(SCOPE.length);
@@ -145,18 +144,18 @@ function marks(cache) {
   });
 }
 
-// Deletes the earlier versions' caches once every window runs this version,
-// and the marks of the windows that are gone.
+// Deletes the earlier versions' caches (those made before this version's)
+// once every window runs this version, and the marks of the windows that are gone.
 function tidy() {
-  return Promise.all([others(), caches.open(CACHE),
+  return Promise.all([caches.keys(), caches.open(CACHE),
     self.clients.matchAll({type: "window", includeUncontrolled: true})]).then(function (all) {
-    var older = all[0], cache = all[1];
+    var site = ofTheSite(all[0]).filter(function (name) { return name !== HANDED; });
+    var older = site.slice(0, Math.max(site.indexOf(CACHE), 0)), cache = all[1];
     var open = all[2].map(function (w) { return WINDOW + w.id; });
     return marks(cache).then(function (marked) {
       if (older.length > 0 && !open.every(function (url) { return marked.indexOf(url) >= 0; })) {
         return;
       }
-      tidied = true;
       return Promise.all(older.map(function (name) { return caches.delete(name); }).concat(
         marked.filter(function (url) { return open.indexOf(url) < 0; }).map(function (url) {
           return cache.delete(url);
@@ -197,13 +196,17 @@ function versionToStart(event) {
   });
 }
 
-// A start: the page of the version it runs, marked as that window's.
+// A start: the page of the version it runs, marked as that window's (before
+// the page asks for its files where that is not this worker's version), then
+// the caches tidied.
 function start(event) {
   return versionToStart(event).then(function (cache) {
     var id = event.resultingClientId;
-    return caches.has(cache).then(function (there) {  // not once a newer worker deleted it
-      return there && id && caches.open(cache).then(function (c) { return c.put(WINDOW + id, new Response("")); });
-    }).then(function () {
+    var marked = !id ? Promise.resolve() : caches.has(cache).then(function (there) {  // not once deleted
+      return there && caches.open(cache).then(function (c) { return c.put(WINDOW + id, new Response("")); });
+    });
+    event.waitUntil(marked.then(tidy));
+    return (cache === CACHE ? Promise.resolve() : marked).then(function () {
       return caches.match("./", within(cache));
     });
   });
@@ -261,8 +264,5 @@ self.addEventListener("fetch", function (event) {
     }));
   } else {
     event.respondWith(answer(name, request, event.clientId));
-  }
-  if (!tidied) {
-    event.waitUntil(tidy());
   }
 });

@@ -50,6 +50,14 @@ SETTLED = ASYNC % """navigator.serviceWorker.getRegistration().then(r => {
            : (r && r.active ? r.active.state : 'none');
 })"""
 
+# The browser's check for a new worker, made now, and settled: the state then.
+UPDATED = ASYNC % """navigator.serviceWorker.getRegistration().then(r => r.update().then(() => {
+  const w = r.installing || r.waiting;
+  return w ? new Promise(done => { const seen = () => w.state === 'activated' || w.state === 'redundant';
+               w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state); })
+           : r.active.state;
+}))"""
+
 # The page's worker registered, as the page does, and settled: its state then.
 REGISTERED = ASYNC % """navigator.serviceWorker.register('sw.js').then(r => {
   const w = r.installing || r.waiting || r.active;
@@ -258,10 +266,12 @@ class Deploy(unittest.TestCase):
                                 f"{self.served}/"], capture_output=True, text=True, check=True).stdout
         self.assertEqual([line for line in check.splitlines() if not line.startswith(".d")], [])
 
-        # The last load found the new version; once its worker is in, it took
-        # over, from its own cache and the old one's, no file it had again.
-        b.wait_for(lambda: "new" in self.caches(b, address).values() and b.js_async(SETTLED) == "activated",
-                   "the new version's worker")
+        # The last load found the new version; once its worker is in (the
+        # browser's own check for it, made now: Chromium puts it off while
+        # loads follow each other), it took over, and no file it had was
+        # fetched again.
+        self.assertEqual(b.js_async(UPDATED), "activated")
+        self.assertIn("new", self.caches(b, address).values())
         same = {n for n, d in self.versions["new"].items() if self.versions["old"].get(n) == d}
         fetched = collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[deployed:])
         self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {})
