@@ -92,15 +92,17 @@ function fileOf(name, digest) {
   });
 }
 
-// Fills the cache `name` with every file of the table, or deletes it.
+// Fills the cache `name` with every file of the table it lacks, or deletes it.
 function keep(name, table) {
   return caches.open(name).then(function (cache) {
     return Promise.all(Object.keys(table).map(function (file) {
-      return fileOf(file, table[file]).then(function (response) {
-        if (!response) {
-          throw new Error(file + " on the host is not of " + name);
-        }
-        return cache.put(file, response);
+      return cache.match(file).then(function (kept) {
+        return kept || fileOf(file, table[file]).then(function (response) {
+          if (!response) {
+            throw new Error(file + " on the host is not of " + name);
+          }
+          return cache.put(file, response);
+        });
       });
     }));
   }).catch(function (error) {
@@ -147,8 +149,13 @@ function marks(cache) {
 // Deletes the earlier versions' caches (those made before this version's)
 // once every window runs this version, and the marks of the windows that are gone.
 function tidy() {
-  return Promise.all([caches.keys(), caches.open(CACHE),
-    self.clients.matchAll({type: "window", includeUncontrolled: true})]).then(function (all) {
+  return caches.has(CACHE).then(function (there) {  // not once a newer worker deleted it
+    return there && Promise.all([caches.keys(), caches.open(CACHE),
+      self.clients.matchAll({type: "window", includeUncontrolled: true})]);
+  }).then(function (all) {
+    if (!all) {
+      return;
+    }
     var site = ofTheSite(all[0]).filter(function (name) { return name !== HANDED; });
     var older = site.slice(0, Math.max(site.indexOf(CACHE), 0)), cache = all[1];
     var open = all[2].map(function (w) { return WINDOW + w.id; });

@@ -178,15 +178,6 @@ class Site(unittest.TestCase):
         self.assertNotIn(SUB_PATH + "sw.js", [a.path for a in self.server.log[n:]])
         self.server.release("*/sw.js")
 
-    def has_http_cache(self):
-        """Whether the browser keeps what it fetched for a request that takes any
-        answer it has (WebKitGTK under automation keeps nothing, as in a private window)."""
-        (self.folder / "probe.txt").write_text("probe")
-        n = len(self.server.log)
-        self.run_js("fetch('probe.txt', {cache: 'force-cache'}).then(() => fetch('probe.txt', {cache: 'force-cache'}))"
-                    ".then(() => 0)")
-        return len(self.server.log) - n == 1
-
     def test_a_first_visit_downloads_each_file_once_and_a_repeat_visit_nothing(self):
         self.controlled()  # the page and, once its worker is in, every file the game needs
         every_portrait(self.page)
@@ -196,9 +187,10 @@ class Site(unittest.TestCase):
         self.assertLessEqual(sent, FIRST_VISIT_BYTES, first)
         names = [a.path[len(SUB_PATH):] for a in first]
         self.assertEqual({n for n in names if later(n)} - {n for n in names if n.startswith("web-192.")}, set())
-        # A browser without an HTTP cache fetches the files the page loaded
-        # before its worker was there a second time, for the worker.
-        twice = 1 if self.has_http_cache() else 2
+        # WebKitGTK under automation keeps no HTTP cache that its worker
+        # shares (a page's probe may still be answered from the page's own
+        # memory): there the worker fetches the page's first files again.
+        twice = 2 if ENGINE == "webkit" else 1
         bodies = collections.Counter(a.path for a in first if a.status == 200)
         self.assertEqual({p: k for p, k in bodies.items() if k > twice}, {})
         for visit in range(2):
