@@ -9,8 +9,8 @@
 // version's files and runs it. A new version on the host is a new worker (this
 // file changes with every file): it takes over at once, answers each window
 // from the cache of the version that window runs, and deletes the earlier
-// caches once no window runs them (it sees that at a start or a request it
-// answers). The page assembler fills in the version and the files.
+// caches once no window runs them (it sees that at a start). The page
+// assembler fills in the version and the files.
 var VERSION = "@VERSION@";
 // What the game needs, fetched at install, and what is kept when first used.
 var NEEDED = {"@NEEDED@": ""};
@@ -49,13 +49,25 @@ function within(name) {
   return {cacheName: name, ignoreSearch: true, ignoreVary: true};
 }
 
+// The first of the caches `names`, in order, for which look(name) gives
+// something: what it gives, or undefined.
+function first(names, look) {
+  return names.reduce(function (found, name) {
+    return found.then(function (result) { return result || look(name); });
+  }, Promise.resolve(undefined));
+}
+
 // The first answer for request in the given caches, or undefined.
 function inCaches(names, request) {
-  return names.reduce(function (found, name) {
-    return found.then(function (response) {
-      return response || caches.match(request, within(name));
-    });
-  }, Promise.resolve(undefined));
+  return first(names, function (name) { return caches.match(request, within(name)); });
+}
+
+// Puts an entry into the cache `name`, unless that is gone (a newer worker
+// deleted it: caches.open would make it again).
+function putInto(name, request, response) {
+  return caches.has(name).then(function (there) {
+    return there && caches.open(name).then(function (cache) { return cache.put(request, response); });
+  });
 }
 
 function inOthers(request) {
@@ -209,9 +221,7 @@ function versionToStart(event) {
 function start(event) {
   return versionToStart(event).then(function (cache) {
     var id = event.resultingClientId;
-    var marked = !id ? Promise.resolve() : caches.has(cache).then(function (there) {  // not once deleted
-      return there && caches.open(cache).then(function (c) { return c.put(WINDOW + id, new Response("")); });
-    });
+    var marked = id ? putInto(cache, WINDOW + id, new Response("")) : Promise.resolve();
     event.waitUntil(marked.then(tidy));
     return (cache === CACHE ? Promise.resolve() : marked).then(function () {
       return caches.match("./", within(cache));
@@ -222,11 +232,9 @@ function start(event) {
 // The cache of the version the window `id` runs: the one that marks it.
 function cacheOf(id) {
   return !id ? Promise.resolve(undefined) : caches.keys().then(function (names) {
-    return ofTheSite(names).reduce(function (found, name) {
-      return found.then(function (cache) {
-        return cache || caches.match(WINDOW + id, within(name)).then(function (mark) { return mark && name; });
-      });
-    }, Promise.resolve(undefined));
+    return first(ofTheSite(names), function (name) {
+      return caches.match(WINDOW + id, within(name)).then(function (mark) { return mark && name; });
+    });
   });
 }
 
@@ -248,12 +256,7 @@ function answer(name, request, id) {
         if (!response) {
           return fetch(request);
         }
-        var copy = response.clone();
-        return caches.has(CACHE).then(function (there) {  // not once a newer worker deleted it
-          return there && caches.open(CACHE).then(function (c) { return c.put(name, copy); });
-        }).then(function () {
-          return response;
-        });
+        return putInto(CACHE, name, response.clone()).then(function () { return response; });
       });
     });
   });

@@ -42,28 +42,24 @@ CACHES = ASYNC % """caches.keys().then(names => Promise.all(names.map(name => Pr
     .then(d => [a, [...new Uint8Array(d)].map(b => b.toString(16).padStart(2, '0')).join('')]))))
   .then(entries => [name, Object.fromEntries(entries.filter(e => e))]))))"""
 
-# Once the browser has settled the worker it may be installing: its state then.
-SETTLED = ASYNC % """navigator.serviceWorker.getRegistration().then(r => {
-  const w = r && (r.installing || r.waiting);
-  return w ? new Promise(done => { const seen = () => w.state === 'activated' || w.state === 'redundant';
-               w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state); })
-           : (r && r.active ? r.active.state : 'none');
-})"""
-
-# The browser's check for a new worker, made now, and settled: the state then.
-UPDATED = ASYNC % """navigator.serviceWorker.getRegistration().then(r => r.update().then(() => {
-  const w = r.installing || r.waiting;
-  return w ? new Promise(done => { const seen = () => w.state === 'activated' || w.state === 'redundant';
-               w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state); })
-           : r.active.state;
+# A worker's state once the browser has settled it (activated or
+# redundant), as a promise; null for no worker.
+SETTLE = """(w => w && new Promise(done => {
+  const seen = () => w.state === 'activated' || w.state === 'redundant';
+  w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state);
 }))"""
 
+# Once the browser has settled the worker it may be installing: its state then.
+SETTLED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => %s(r && (r.installing || r.waiting))"
+                   " || (r && r.active ? r.active.state : 'none'))" % SETTLE)
+
+# The browser's check for a new worker, made now, and settled: the state then.
+UPDATED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => r.update().then(() => "
+                   "%s(r.installing || r.waiting) || r.active.state))" % SETTLE)
+
 # The page's worker registered, as the page does, and settled: its state then.
-REGISTERED = ASYNC % """navigator.serviceWorker.register('sw.js').then(r => {
-  const w = r.installing || r.waiting || r.active;
-  return new Promise(done => { const seen = () => w.state === 'activated' || w.state === 'redundant';
-    w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state); });
-})"""
+REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(r => %s(r.installing || r.waiting || r.active))"
+                      % SETTLE)
 
 # What the page loaded: its script and every resource.
 LOADED = """return [document.querySelector('script[src]').src,

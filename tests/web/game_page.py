@@ -258,6 +258,8 @@ class GamePage:
         ActionChains(self.b.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
 
     def new_game(self):
+        if self.frozen:  # the draw known, whether or not load() opened the page
+            self.b.js(FROZEN_CLOCK)
         self.click("Spiel")
         self.expect(menuOpen=True)
         self.click("Neu")

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from browser import ENGINE, Browser, needs_devtools, needs_preload
-from game_page import BUSY, FROZEN_CLOCK, GAME_IN, PAGE, GamePage
+from game_page import BUSY, GAME_IN, PAGE, GamePage
 from site_test import SITE, SUB_PATH, WATCH, play
 from static_server import REPORTS, StaticServer
 
@@ -143,7 +143,6 @@ class HostPolicy(unittest.TestCase):
                     reported = [r for r in refusals if r[0].startswith("script-src") and
                                 r[1].startswith(refused if refused != "script" else self.server.address)]
                     if refused is None or (refused == "wasm-eval" and not reported and b.js(GAME_IN)):
-                        b.js(FROZEN_CLOCK)  # a known draw, which the guesses of play() miss
                         play(GamePage(b, self.server.address))
                         GamePage(b).expect(boxOpen=False)
                         self.assertEqual(self.refusals(), refusals)
