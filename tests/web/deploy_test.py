@@ -49,13 +49,14 @@ SETTLE = """(w => w && new Promise(done => {
   w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state);
 }))"""
 
-# Once the browser has settled the worker it may be installing: its state then.
-SETTLED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => %s(r && (r.installing || r.waiting))"
-                   " || (r && r.active ? r.active.state : 'none'))" % SETTLE)
+# Once the browser has settled the worker it may be installing or activating: its state then.
+SETTLED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => "
+                   "%s(r && (r.installing || r.waiting || r.active)) || 'none')" % SETTLE)
 
 # The browser's check for a new worker, made now, and settled: the state then.
+# (A new worker may already be past installing, still activating.)
 UPDATED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => r.update().then(() => "
-                   "%s(r.installing || r.waiting) || r.active.state))" % SETTLE)
+                   "%s(r.installing || r.waiting || r.active)))" % SETTLE)
 
 # The page's worker registered, as the page does, and settled: its state then.
 REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(r => %s(r.installing || r.waiting || r.active))"
