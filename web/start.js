@@ -26,9 +26,14 @@
   }
   document.documentElement.classList.add("runs");
   // Clicks and keys that come before the game is in, kept for it; a click on
-  // "Spiel" stays the browser's, which has opened its menu already.
+  // "Spiel" stays the browser's, which has opened its menu already. Once the
+  // game is in (its window no longer busy) it has its input itself.
   var early = [];
   function keep(event) {
+    var form = document.getElementById("Form1");
+    if (form && !form.hasAttribute("aria-busy")) {
+      return;
+    }
     if (!(event.type == "click" && event.target.closest && event.target.closest("summary"))) {
       early.push(event);
     }

@@ -49,6 +49,15 @@ def watched(page):
     return page.replace("</body>", f"<script>{WATCH_CHANGES}</script></body>")
 
 
+# Alt+S sent the moment the game is in (its window no longer busy), before
+# anything else the page runs.
+ALT_S_AS_THE_GAME_COMES_IN = """new MutationObserver((records, observer) => {
+  observer.disconnect();
+  document.body.dispatchEvent(new KeyboardEvent('keydown',
+    {key: 's', code: 'KeyS', altKey: true, bubbles: true, cancelable: true}));
+}).observe(document.getElementById('Form1'), {attributes: true, attributeFilter: ['aria-busy']});"""
+
+
 def wrong_guesses(hidden, count):
     """Guesses that miss the hidden number, alternately below and above where possible."""
     out = []
@@ -289,6 +298,11 @@ class BeforeTheGameIsIn(unittest.TestCase):
         self.assertEqual(self.page.quiet()["labels"].get("8"), "")  # no game yet
         self.let_the_game_in()
         self.page.expect(message=said("greeting"), pictures=blanks(), counter="1", menuOpen=False)
+
+    def test_a_key_as_the_game_comes_in_reaches_it_once(self):
+        self.browser.js(ALT_S_AS_THE_GAME_COMES_IN)
+        self.let_the_game_in()
+        self.page.expect(menuOpen=True, focus="Neu")  # twice would have closed it again
 
     def test_a_key_before_the_game_is_in_reaches_it(self):
         self.page.alt("h")
