@@ -251,8 +251,10 @@ class Deploy(unittest.TestCase):
         self.assertLess(copied.index("index.html"), copied.index("sw.js"))
         self.assertLess(copied.index("sw.js"), next(i for i, n in enumerate(copied) if n.endswith(".wasm")))
         deployed = len(self.server.log)
+        reloads = []  # where in the log each step's reload begins
         for step in steps:
             play_step(step, self.new, self.served)
+            reloads.append(len(self.server.log) - deployed)
             with self.subTest(step=step):
                 # The new version from the first load at which the host holds all it needs.
                 whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
@@ -271,7 +273,8 @@ class Deploy(unittest.TestCase):
         self.assertIn("new", self.caches(b, address).values())
         same = {n for n, d in self.versions["new"].items() if self.versions["old"].get(n) == d}
         fetched = collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[deployed:])
-        self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {})
+        self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {},
+                         (reloads, [(a.path[len(SUB_PATH):], a.status, a.dest) for a in self.server.log[deployed:]]))
 
         # The open tab plays on with its version's pictures, gone from the host.
         b.driver.switch_to.window(second)

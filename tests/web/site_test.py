@@ -211,7 +211,8 @@ class Site(unittest.TestCase):
         self.browser.wait_for(GAME_IN, "the game")
         self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
         self.assertLessEqual(collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[n:]),
-                             collections.Counter(["licences.html", *icons, "sw.js"]))
+                             collections.Counter(["licences.html", *icons, "sw.js"]),
+                             [(a.path[len(SUB_PATH):], a.status, a.dest) for a in self.server.log[n:]])
         self.server.stop()
         self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
         self.browser.open(self.server.address + "licences.html")

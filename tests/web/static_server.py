@@ -5,12 +5,13 @@ that accepts it, and answers a request that names the version it has (an
 ETag) with 304 Not Modified; every answer says "no-cache", so a browser asks
 again before it uses a file from its HTTP cache, and closes its connection,
 so that nothing answers once the server is stopped. It counts what it sends: every answer, with
-its path, status and the bytes of its body as sent (`log`).
+its path, status, the bytes of its body as sent and what the browser said it
+was for (`log`: Sec-Fetch-Dest, e.g. "font" from a page, "empty" from a fetch()).
 
     with StaticServer(folder, "/spiele/tessimo/") as server:
         server.address            # http://127.0.0.1:PORT/spiele/tessimo/
         server.headers[...] = ... # further headers for every file, e.g. a policy
-        server.log                # [Answer(path, status, size), ...]
+        server.log                # [Answer(path, status, size, dest), ...]
         server.reports            # Content-Security-Policy reports sent to REPORTS
         server.hold("*.wasm")     # such requests wait (a slow network) until
         server.release("*.wasm")  # this lets them through
@@ -46,7 +47,7 @@ REPORTS = "/csp-reports"
 # The longest a held request waits.
 HELD_S = 60
 
-Answer = collections.namedtuple("Answer", "path status size")
+Answer = collections.namedtuple("Answer", "path status size dest")
 
 
 class StaticServer:
@@ -88,7 +89,7 @@ class StaticServer:
                 self.end_headers()
                 self.wfile.write(body)
                 self.close_connection = True
-                outer.log.append(Answer(path, status, len(body)))
+                outer.log.append(Answer(path, status, len(body), self.headers.get("Sec-Fetch-Dest", "")))
 
             def do_GET(self):
                 path = urllib.parse.urlsplit(self.path).path
