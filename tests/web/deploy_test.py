@@ -62,6 +62,12 @@ UPDATED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => r.update
 REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(r => %s(r.installing || r.waiting || r.active))"
                       % SETTLE)
 
+# The worker the document began under, kept to look at later. Firefox sends a
+# page's requests past every worker at times when a new worker takes over
+# during that load (seen on a busy machine): its worker is then redundant.
+FIRST_WORKER = "window.tessimoTestWorker = navigator.serviceWorker.controller;"
+LEFT_BY_ITS_WORKER = "const w = window.tessimoTestWorker; return !w || w.state === 'redundant';"
+
 # What the page loaded: its script and every resource.
 LOADED = """return [document.querySelector('script[src]').src,
   performance.getEntriesByType('resource').map(e => e.name)];"""
@@ -233,6 +239,8 @@ class Deploy(unittest.TestCase):
 
     def deploy(self, deletion):
         b, address = self.browser, self.server.address
+        if ENGINE == "firefox":
+            b.on_new_document(FIRST_WORKER)
         page = GamePage(b, address)
         page.load()
         b.wait_for("return navigator.serviceWorker.controller !== null", "the worker")
@@ -250,15 +258,18 @@ class Deploy(unittest.TestCase):
         copied = [name for step in steps for action, name in step if action == "copy"]
         self.assertLess(copied.index("index.html"), copied.index("sw.js"))
         self.assertLess(copied.index("sw.js"), next(i for i, n in enumerate(copied) if n.endswith(".wasm")))
-        deployed = len(self.server.log)
         reloads = []  # where in the log each step's reload begins
+        left = set()  # the steps whose page its worker left during the load (Firefox)
         for step in steps:
             play_step(step, self.new, self.served)
-            reloads.append(len(self.server.log) - deployed)
+            reloads.append(len(self.server.log))
             with self.subTest(step=step):
                 # The new version from the first load at which the host holds all it needs.
                 whole = all((self.served / n).exists() for n in self.versions["new"] if not later(n))
-                self.assertEqual(self.reload(b, address), "new" if whole else "old")
+                version = self.reload(b, address)
+                if ENGINE == "firefox" and b.js(LEFT_BY_ITS_WORKER):
+                    left.add(len(reloads) - 1)
+                self.assertEqual(version, "new" if whole else "old")
                 self.caches(b, address)
                 self.first_visit()
         check = subprocess.run(["rsync", "-a", deletion, "--itemize-changes", f"{self.new}/",
@@ -268,13 +279,18 @@ class Deploy(unittest.TestCase):
         # The last load found the new version; once its worker is in (the
         # browser's own check for it, made now: Chromium puts it off while
         # loads follow each other), it took over, and no file it had was
-        # fetched again.
+        # fetched again, but by a page whose worker Firefox replaced during its load.
         self.assertEqual(b.js_async(UPDATED), "activated")
         self.assertIn("new", self.caches(b, address).values())
         same = {n for n, d in self.versions["new"].items() if self.versions["old"].get(n) == d}
-        fetched = collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[deployed:])
+        if left:
+            print(f"\nthe steps whose page its worker left during the load: {sorted(left)}")
+        ends = reloads[1:] + [len(self.server.log)]
+        worked = [a for i, (start, end) in enumerate(zip(reloads, ends)) if i not in left
+                  for a in self.server.log[start:end]]
+        fetched = collections.Counter(a.path[len(SUB_PATH):] for a in worked)
         self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {},
-                         (reloads, [(a.path[len(SUB_PATH):], a.status, a.dest) for a in self.server.log[deployed:]]))
+                         (sorted(left), [(a.path[len(SUB_PATH):], a.status, a.dest) for a in worked]))
 
         # The open tab plays on with its version's pictures, gone from the host.
         b.driver.switch_to.window(second)
