@@ -66,7 +66,7 @@ REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(r => %s(r.
 # page's requests past every worker at times when a new worker takes over
 # during that load (seen on a busy machine): its worker is then redundant.
 FIRST_WORKER = "window.tessimoTestWorker = navigator.serviceWorker.controller;"
-LEFT_BY_ITS_WORKER = "const w = window.tessimoTestWorker; return !w || w.state === 'redundant';"
+LEFT_BY_ITS_WORKER = "const w = window.tessimoTestWorker; return w !== null && w.state === 'redundant';"
 
 # What the page loaded: its script and every resource.
 LOADED = """return [document.querySelector('script[src]').src,
@@ -286,8 +286,9 @@ class Deploy(unittest.TestCase):
         if left:
             print(f"\nthe steps whose page its worker left during the load: {sorted(left)}")
         ends = reloads[1:] + [len(self.server.log)]
-        worked = [a for i, (start, end) in enumerate(zip(reloads, ends)) if i not in left
-                  for a in self.server.log[start:end]]
+        # (Of such a load, the requests made by a fetch(): the workers' own.)
+        worked = [a for i, (start, end) in enumerate(zip(reloads, ends))
+                  for a in self.server.log[start:end] if i not in left or a.dest == "empty"]
         fetched = collections.Counter(a.path[len(SUB_PATH):] for a in worked)
         self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {},
                          (sorted(left), [(a.path[len(SUB_PATH):], a.status, a.dest) for a in worked]))
