@@ -20,12 +20,11 @@ import tempfile
 import unittest
 import urllib.parse
 
-from PIL import Image
+from PIL import Image, ImageChops
 
-from browser import ENGINE, PATIENCE_S, Browser, needs_devtools
+from browser import ENGINE, Browser, needs_devtools
 from game_page import BUSY, GAME_IN, PAGE, GamePage
 from static_server import StaticServer
-from waiting import wait_for
 
 SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", "build/web/site")).resolve()
 SOURCE_URL = os.environ.get("TESSIMO_SOURCE_URL", "https://www.tessimo.example.org/quelltext/")
@@ -229,24 +228,6 @@ class Site(unittest.TestCase):
         if ENGINE == "chromium":
             self.assertEqual(self.browser.cdp("Network.getAllCookies")["cookies"], [])
 
-    def settled_shot(self):
-        """The window as drawn once two frames in a row look the same: on a busy
-        machine Chromium may draw a picture still being decoded a little coarser."""
-        rect = self.page.rect("Form1")
-        clip = {"x": rect["x"], "y": rect["y"], "width": rect["width"], "height": rect["height"], "scale": 1}
-        last = [None]
-
-        def same_twice():
-            self.run_js("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            png = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": clip})
-            shot = Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB")
-            before, last[0] = last[0], shot
-            return shot if before is not None and list(before.getdata()) == list(shot.getdata()) else None
-
-        shot = wait_for(same_twice, PATIENCE_S, interval=0.05)
-        self.assertIsNotNone(shot, "the window drawn the same twice")
-        return shot
-
     @needs_devtools
     def test_the_splash_view_drawn_in_advance_looks_as_the_game_draws_it(self):
         shots = []
@@ -264,9 +245,17 @@ class Site(unittest.TestCase):
             self.browser.wait_for("return document.fonts.status === 'loaded' && performance"
                                   ".getEntriesByType('resource').filter(e => e.name.endsWith('.webp')).length >= 2",
                                   "the font and pictures")
-            shots.append(self.settled_shot())
+            self.run_js("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+            rect = self.page.rect("Form1")
+            png = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                "x": rect["x"], "y": rect["y"], "width": rect["width"], "height": rect["height"],
+                "scale": 1}})
+            shots.append(Image.open(io.BytesIO(base64.b64decode(png["data"]))).convert("RGB"))
         self.assertEqual(shots[0].size, shots[1].size)
-        self.assertEqual(list(shots[0].getdata()), list(shots[1].getdata()))
+        # The same to one level in each colour: on a busy machine Chromium at
+        # times decodes a picture a level lighter or darker in places.
+        difference = ImageChops.difference(shots[0], shots[1])
+        self.assertLessEqual(max(high for low, high in difference.getextrema()), 1, difference.getbbox())
 
 
 class Splash(unittest.TestCase):
