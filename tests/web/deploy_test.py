@@ -27,7 +27,7 @@ import pixels
 from browser import ENGINE, Browser
 from game_page import GAME_IN, PAGE, GamePage, eventually
 from site_test import ASYNC, SITE, SUB_PATH, every_portrait, later, needed
-from static_server import StaticServer
+from static_server import StaticServer, described
 
 MAKE_PAGE = os.environ.get("TESSIMO_MAKE_PAGE", "build/web/make_page_command.txt")
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
@@ -42,25 +42,24 @@ CACHES = ASYNC % """caches.keys().then(names => Promise.all(names.map(name => Pr
     .then(d => [a, [...new Uint8Array(d)].map(b => b.toString(16).padStart(2, '0')).join('')]))))
   .then(entries => [name, Object.fromEntries(entries.filter(e => e))]))))"""
 
-# A worker's state once the browser has settled it (activated or
-# redundant), as a promise; null for no worker.
-SETTLE = """(w => w && new Promise(done => {
-  const seen = () => w.state === 'activated' || w.state === 'redundant';
-  w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state);
-}))"""
+# The state of a registration's newest worker (installing, waiting or
+# active, which may still be activating) once the browser has settled it
+# (activated or redundant), as a promise; null for no worker.
+SETTLE = """(r => { const w = r && (r.installing || r.waiting || r.active);
+  return w && new Promise(done => {
+    const seen = () => w.state === 'activated' || w.state === 'redundant';
+    w.addEventListener('statechange', () => seen() && done(w.state)); if (seen()) done(w.state);
+  });
+})"""
 
-# Once the browser has settled the worker it may be installing or activating: its state then.
-SETTLED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => "
-                   "%s(r && (r.installing || r.waiting || r.active)) || 'none')" % SETTLE)
+# Once the browser has settled the worker it may be installing: its state then.
+SETTLED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => %s(r) || 'none')" % SETTLE)
 
 # The browser's check for a new worker, made now, and settled: the state then.
-# (A new worker may already be past installing, still activating.)
-UPDATED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => r.update().then(() => "
-                   "%s(r.installing || r.waiting || r.active)))" % SETTLE)
+UPDATED = ASYNC % ("navigator.serviceWorker.getRegistration().then(r => r.update().then(() => %s(r)))" % SETTLE)
 
 # The page's worker registered, as the page does, and settled: its state then.
-REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(r => %s(r.installing || r.waiting || r.active))"
-                      % SETTLE)
+REGISTERED = ASYNC % ("navigator.serviceWorker.register('sw.js').then(%s)" % SETTLE)
 
 # The worker the document began under, kept to look at later. Firefox sends a
 # page's requests past every worker at times when a new worker takes over
@@ -291,7 +290,7 @@ class Deploy(unittest.TestCase):
                   for a in self.server.log[start:end] if i not in left or a.dest == "empty"]
         fetched = collections.Counter(a.path[len(SUB_PATH):] for a in worked)
         self.assertEqual({n: k for n, k in fetched.items() if n in same and not later(n)}, {},
-                         (sorted(left), [(a.path[len(SUB_PATH):], a.status, a.dest) for a in worked]))
+                         (sorted(left), described(worked, SUB_PATH)))
 
         # The open tab plays on with its version's pictures, gone from the host.
         b.driver.switch_to.window(second)

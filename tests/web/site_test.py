@@ -24,7 +24,7 @@ from PIL import Image, ImageChops
 
 from browser import ENGINE, Browser, needs_devtools
 from game_page import BUSY, GAME_IN, PAGE, GamePage
-from static_server import StaticServer
+from static_server import StaticServer, described
 
 SITE = pathlib.Path(os.environ.get("TESSIMO_SITE", "build/web/site")).resolve()
 SOURCE_URL = os.environ.get("TESSIMO_SOURCE_URL", "https://www.tessimo.example.org/quelltext/")
@@ -212,7 +212,7 @@ class Site(unittest.TestCase):
         self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
         self.assertLessEqual(collections.Counter(a.path[len(SUB_PATH):] for a in self.server.log[n:]),
                              collections.Counter(["licences.html", *icons, "sw.js"]),
-                             [(a.path[len(SUB_PATH):], a.status, a.dest) for a in self.server.log[n:]])
+                             described(self.server.log[n:], SUB_PATH))
         self.server.stop()
         self.assertTrue(all(self.run_js("Promise.all(%r.map(f => fetch(f).then(r => r.ok)))" % icons)))
         self.browser.open(self.server.address + "licences.html")

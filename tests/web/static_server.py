@@ -50,6 +50,11 @@ HELD_S = 60
 Answer = collections.namedtuple("Answer", "path status size dest")
 
 
+def described(answers, prefix):
+    """Answers as (path under prefix, status, what for): for a failure's message."""
+    return [(a.path[len(prefix):], a.status, a.dest) for a in answers]
+
+
 class StaticServer:
     def __init__(self, folder, prefix="/", port=0):
         self.folder = pathlib.Path(folder)
